@@ -5,6 +5,7 @@
 #include "slot_grid.h"
 
 #include <numeric>
+#include <string_view>
 
 namespace vantor {
 
@@ -34,10 +35,10 @@ public:
     }
 
 private:
-    void expect(bool holds, const std::string& what)
+    void expect(bool holds, const char* what)
     {
         if (!holds)
-            m_violations.push_back(what);
+            m_violations.emplace_back(what);
     }
 
     void checkRanges()
@@ -109,8 +110,8 @@ private:
     {
         for (Label label : {Label::Lblscore2, Label::Lblbonus2, Label::Lblhigh2}) {
             const std::string& caption = m_controls.label(label).caption;
-            expect(caption.size() >= 2 && caption[0] == ' ' && isDigits(caption.substr(1)),
-                   std::string(nameOf(label)) + " is not blank-signed");
+            if (!(caption.size() >= 2 && caption[0] == ' ' && isDigits(caption.substr(1))))
+                m_violations.push_back(std::string(nameOf(label)) + " is not blank-signed");
         }
         const std::string& cardsLeft = m_controls.label(Label::Lblcards2).caption;
         expect(cardsLeft == " 52" || isDigits(cardsLeft), "Lblcards2 neither \" 52\" nor plain");
@@ -136,9 +137,13 @@ private:
                    "a pile size label that disagrees");
             sizes += s.pile_size[at];
         }
+        // Until the first deal of a game the move flags still describe the last game's table;
+        // nothing reads them while no pile lies.
+        const bool flagsAreCurrent = s.last_pile != kNoPile;
         for (int i = s.last_pile + 1; i < kCards; ++i) {
             const auto at = static_cast<std::size_t>(i);
-            expect(s.pile_size[at] == 0 && s.movable[at] == 0, "a slot beyond the last pile that is not empty");
+            expect(s.pile_size[at] == 0 && (s.movable[at] == 0 || !flagsAreCurrent),
+                   "a slot beyond the last pile that is not empty");
             expect(!m_controls.Piccard(i).visible && !m_controls.Lbldeck(i).visible,
                    "a slot beyond the last pile that shows something");
         }
@@ -170,7 +175,7 @@ private:
         return false;
     }
 
-    static bool isDigits(const std::string& text)
+    static bool isDigits(std::string_view text)
     {
         return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     }
