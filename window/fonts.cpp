@@ -1,0 +1,45 @@
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace vantor {
+
+QString builtInHeavyFamily()
+{
+    static const QString family = [] {
+        const int upright = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Black.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-BlackItalic.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(upright);
+        return families.value(0, QStringLiteral("Lato"));
+    }();
+    return family;
+}
+
+int pixelSizeOf(FontRole role)
+{
+    switch (role) {
+    case FontRole::Title: return 64;
+    case FontRole::Counter: return 13;
+    case FontRole::PileSize: return 11;
+    case FontRole::Credit: return 19;
+    case FontRole::Default: break;
+    }
+    return QApplication::font().pixelSize();
+}
+
+bool isItalic(FontRole role) { return role == FontRole::Title || role == FontRole::Credit; }
+
+QFont fontFor(FontRole role)
+{
+    if (role == FontRole::Default)
+        return QApplication::font();
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial Black"), builtInHeavyFamily()});
+    font.setPixelSize(pixelSizeOf(role));
+    font.setWeight(QFont::Black);
+    font.setItalic(isItalic(role));
+    return font;
+}
+
+} // namespace vantor

@@ -1,0 +1,298 @@
+#include "frmvantor.h"
+
+#include "card_names.h"
+#include "fonts.h"
+#include "layout.h"
+#include "pictures.h"
+#include "slot_grid.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+
+#include <utility>
+
+namespace vantor {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A missing picture shows as a plain white card rather than leaving a hole in the table.
+QPixmap orBlank(QPixmap picture)
+{
+    if (!picture.isNull())
+        return picture;
+    QPixmap blank(toPixels(kSlotWidth), toPixels(kSlotHeight));
+    blank.fill(Qt::white);
+    return blank;
+}
+
+void paintBlackBehind(QWidget* widget, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, kTableColour);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frmvantor::frmvantor(Uniform uniform, QWidget* parent)
+    : QWidget(parent)
+    , m_game(std::move(uniform))
+{
+    setWindowTitle(QString::fromLatin1(kWindowTitle));
+    setWindowIcon(pictures::icon());
+    const QSize client = toPixels(kClientArea).size();
+    setMinimumSize(client);
+    resize(client);
+    QPalette table = palette();
+    table.setColor(QPalette::Window, kTableColour);
+    setPalette(table);
+    setAutoFillBackground(true);
+
+    loadPictures();
+    createControls();
+    createTimers();
+    apply(true);
+    centreOnScreen();
+}
+
+void frmvantor::loadPictures()
+{
+    // The 2x art wherever a logical pixel is more than a device pixel, so no card is ever enlarged.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    for (int card = 0; card < kCards; ++card)
+        m_faces.at(at(card)) = orBlank(pictures::face(card, ratio));
+    m_addCardPicture = orBlank(pictures::addCard(ratio));
+}
+
+void frmvantor::createControls()
+{
+    // Labels first: a later sibling is drawn above an earlier one, and pictures and buttons must
+    // cover the labels wherever they overlap.
+    for (const ControlLayout& row : layoutTable()) {
+        if (row.kind != ControlKind::Label)
+            continue;
+        auto* label = new QLabel(this);
+        label->setObjectName(row.name);
+        label->setGeometry(toPixels(row.place));
+        paintBlackBehind(label, row.colour);
+        if (row.font != FontRole::Default)
+            label->setFont(fontFor(row.font));
+        label->setAlignment(row.alignment | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(row.caption);
+        switch (row.family) {
+        case Family::Lblinfo2: m_movingThis.at(at(row.slot)) = label; break;
+        case Family::Lblinfo3: m_toHere.at(at(row.slot)) = label; break;
+        case Family::Lbldeck: m_pileSizes.at(at(row.slot)) = label; break;
+        case Family::Piccard:
+        case Family::None:
+            if (row.label)
+                m_labels.at(at(*row.label)) = label;
+            break;
+        }
+    }
+    for (const ControlLayout& row : layoutTable()) {
+        if (row.kind == ControlKind::Picture) {
+            auto* picture = new CardPicture(this);
+            picture->setObjectName(row.name);
+            picture->setGeometry(toPixels(row.place));
+            if (row.family == Family::Piccard) {
+                m_slots.at(at(row.slot)) = picture;
+                connect(picture, &CardPicture::clicked, this, [this, slot = row.slot] { Piccard_Click(slot); });
+            } else {
+                m_addCard = picture;
+                picture->setPixmap(m_addCardPicture);
+                picture->setAccessibleName(QStringLiteral("Add card"));
+                connect(picture, &CardPicture::clicked, this, &frmvantor::Picadd_Click);
+            }
+        } else if (row.kind == ControlKind::Button) {
+            auto* button = new QPushButton(row.caption, this);
+            button->setObjectName(row.name);
+            button->setGeometry(toPixels(row.place));
+            button->setFocusPolicy(Qt::NoFocus);
+            // A flat button paints no bevel, only its face, which the filled background gives.
+            button->setFlat(true);
+            button->setAutoFillBackground(true);
+            QPalette face = button->palette();
+            face.setColor(QPalette::Button, row.colour);
+            button->setPalette(face);
+            const Button which = *row.button;
+            m_buttons.at(at(which)) = button;
+            switch (which) {
+            case Button::Cmdnew: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdnew_Click); break;
+            case Button::Cmdstart: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdstart_Click); break;
+            case Button::Cmdquit: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdquit_Click); break;
+            }
+        }
+    }
+}
+
+void frmvantor::createTimers()
+{
+    using enum Timer;
+    for (Timer which : {Timer1, Timer2, Timer3, Timer4})
+        m_timers.at(at(which)).setInterval(intervalMs(which));
+    // A coarse timer may tick up to 5 % late or early; at 2 ms that would be most of a tick.
+    m_timers.at(at(Timer1)).setTimerType(Qt::PreciseTimer);
+    connect(&m_timers.at(at(Timer1)), &QTimer::timeout, this, &frmvantor::Timer1_Timer);
+    connect(&m_timers.at(at(Timer2)), &QTimer::timeout, this, &frmvantor::Timer2_Timer);
+    connect(&m_timers.at(at(Timer3)), &QTimer::timeout, this, &frmvantor::Timer3_Timer);
+    connect(&m_timers.at(at(Timer4)), &QTimer::timeout, this, &frmvantor::Timer4_Timer);
+}
+
+void frmvantor::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void frmvantor::Cmdnew_Click()
+{
+    m_game.Cmdnew_Click();
+    sync();
+}
+
+void frmvantor::Cmdstart_Click()
+{
+    m_game.Cmdstart_Click();
+    sync();
+}
+
+void frmvantor::Cmdquit_Click()
+{
+    m_game.Cmdquit_Click();
+    sync();
+}
+
+void frmvantor::Picadd_Click()
+{
+    m_game.Picadd_Click();
+    sync();
+}
+
+void frmvantor::Piccard_Click(int index)
+{
+    m_game.Piccard_Click(index);
+    sync();
+}
+
+void frmvantor::Timer1_Timer()
+{
+    m_game.Timer1_Timer();
+    sync();
+}
+
+void frmvantor::Timer2_Timer()
+{
+    m_game.Timer2_Timer();
+    sync();
+}
+
+void frmvantor::Timer3_Timer()
+{
+    m_game.Timer3_Timer();
+    sync();
+}
+
+void frmvantor::Timer4_Timer()
+{
+    m_game.Timer4_Timer();
+    sync();
+}
+
+void frmvantor::sync()
+{
+    if (m_game.controls().revision() != m_appliedRevision)
+        apply(false);
+}
+
+void frmvantor::apply(bool everything)
+{
+    const Controls& now = m_game.controls();
+    const Controls& was = m_applied;
+    const auto changed = [everything](const auto& before, const auto& after) { return everything || before != after; };
+
+    for (int slot = 0; slot < kCards; ++slot) {
+        const SlotState& shown = now.Piccard(slot);
+        const SlotState& before = was.Piccard(slot);
+        CardPicture* picture = m_slots.at(at(slot));
+        if (changed(before.card, shown.card))
+            picture->setPixmap(m_faces.at(at(shown.card)));
+        if (changed(before.enabled, shown.enabled))
+            picture->setEnabled(shown.enabled);
+        if (changed(before.visible, shown.visible))
+            picture->setVisible(shown.visible);
+        if (changed(was.Lblinfo2(slot), now.Lblinfo2(slot)))
+            m_movingThis.at(at(slot))->setVisible(now.Lblinfo2(slot));
+        if (changed(was.Lblinfo3(slot), now.Lblinfo3(slot)))
+            m_toHere.at(at(slot))->setVisible(now.Lblinfo3(slot));
+        const LabelState& size = now.Lbldeck(slot);
+        const LabelState& sizeBefore = was.Lbldeck(slot);
+        QLabel* sizeLabel = m_pileSizes.at(at(slot));
+        if (changed(sizeBefore.caption, size.caption))
+            sizeLabel->setText(toQString(size.caption));
+        if (changed(sizeBefore.visible, size.visible))
+            sizeLabel->setVisible(size.visible);
+        if (changed(before.card, shown.card) || changed(sizeBefore, size))
+            nameSlot(slot);
+    }
+
+    const AddCardState& addCard = now.Picadd();
+    if (changed(was.Picadd().left, addCard.left) || changed(was.Picadd().top, addCard.top))
+        m_addCard->move(toPixels(addCard.left), toPixels(addCard.top));
+    if (changed(was.Picadd().visible, addCard.visible))
+        m_addCard->setVisible(addCard.visible);
+
+    for (int i = 0; i < kLabelCount; ++i) {
+        const auto which = static_cast<Label>(i);
+        const LabelState& shown = now.label(which);
+        const LabelState& before = was.label(which);
+        QLabel* label = m_labels.at(at(which));
+        if (changed(before.caption, shown.caption))
+            label->setText(toQString(shown.caption));
+        if (changed(before.visible, shown.visible))
+            label->setVisible(shown.visible);
+    }
+
+    for (int i = 0; i < kButtonCount; ++i) {
+        const auto which = static_cast<Button>(i);
+        if (changed(was.isShown(which), now.isShown(which)))
+            m_buttons.at(at(which))->setVisible(now.isShown(which));
+    }
+
+    // A timer that a handler stopped and started again counts one more start: it begins a whole
+    // interval anew from here, as a freshly enabled timer does.
+    for (int i = 0; i < kTimerCount; ++i) {
+        const auto which = static_cast<Timer>(i);
+        const TimerState& wanted = now.timer(which);
+        if (!changed(was.timer(which), wanted))
+            continue;
+        QTimer& timer = m_timers.at(at(which));
+        if (!wanted.running)
+            timer.stop();
+        else if (everything || !timer.isActive() || wanted.starts != was.timer(which).starts)
+            timer.start();
+    }
+
+    m_applied = now;
+    m_appliedRevision = now.revision();
+}
+
+void frmvantor::nameSlot(int slot)
+{
+    const Controls& controls = m_game.controls();
+    const LabelState& size = controls.Lbldeck(slot);
+    const int cards = size.visible ? QString::fromStdString(size.caption).trimmed().toInt() : 0;
+    m_slots.at(at(slot))->setAccessibleName(pileName(controls.Piccard(slot).card, cards));
+}
+
+} // namespace vantor

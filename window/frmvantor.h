@@ -1,0 +1,85 @@
+#pragma once
+
+#include "card_picture.h"
+#include "controls.h"
+#include "game.h"
+#include "uniform.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+// The game's one window. It builds its controls from the layout table, hands every click and
+// every timer tick to the game's handler of the same name, and then brings the widgets and the
+// timers in line with what the game's Controls say, touching only what changed. No rule of the
+// game lives here.
+
+namespace vantor {
+
+class frmvantor : public QWidget {
+    Q_OBJECT
+public:
+    // Tests hand in a scripted generator; the program plays with the system's.
+    explicit frmvantor(Uniform uniform = systemUniform(), QWidget* parent = nullptr);
+
+    const Game& game() const { return m_game; }
+
+    CardPicture* Piccard(int slot) const { return m_slots.at(at(slot)); }
+    CardPicture* Picadd() const { return m_addCard; }
+    QLabel* Lblinfo2(int slot) const { return m_movingThis.at(at(slot)); }
+    QLabel* Lblinfo3(int slot) const { return m_toHere.at(at(slot)); }
+    QLabel* Lbldeck(int slot) const { return m_pileSizes.at(at(slot)); }
+    QLabel* label(Label which) const { return m_labels.at(at(which)); }
+    QPushButton* button(Button which) const { return m_buttons.at(at(which)); }
+    const QTimer& timer(Timer which) const { return m_timers.at(at(which)); }
+    // The face of each card, ready to be copied into a slot; never shown itself.
+    const QPixmap& Picmcard(int card) const { return m_faces.at(at(card)); }
+
+private slots:
+    void Cmdnew_Click();
+    void Cmdstart_Click();
+    void Cmdquit_Click();
+    void Picadd_Click();
+    void Piccard_Click(int index);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+
+private:
+    template <typename E> static std::size_t at(E value) { return static_cast<std::size_t>(value); }
+
+    void loadPictures();
+    void createControls();
+    void createTimers();
+    void centreOnScreen();
+
+    // Applies what changed in the game's Controls since the last call; nothing at all when
+    // nothing did, so that the 2 ms draw tick stays cheap.
+    void sync();
+    void apply(bool everything);
+    void nameSlot(int slot);
+
+    Game m_game;
+    Controls m_applied;
+    std::uint64_t m_appliedRevision = 0;
+
+    std::array<QPixmap, kCards> m_faces;
+    QPixmap m_addCardPicture;
+
+    std::array<CardPicture*, kCards> m_slots{};
+    std::array<QLabel*, kCards> m_movingThis{};
+    std::array<QLabel*, kCards> m_toHere{};
+    std::array<QLabel*, kCards> m_pileSizes{};
+    std::array<QLabel*, kLabelCount> m_labels{};
+    std::array<QPushButton*, kButtonCount> m_buttons{};
+    CardPicture* m_addCard = nullptr;
+    std::array<QTimer, kTimerCount> m_timers;
+};
+
+} // namespace vantor
