@@ -13,7 +13,7 @@ QString scaled(const QString& stem, int scale)
 
 QString faceFile(int card, int scale)
 {
-    return scaled(QStringLiteral("faces/card%1").arg(card, 2, 10, QLatin1Char('0')), scale);
+    return scaled(QStringLiteral("cards/%1").arg(card, 2, 10, QLatin1Char('0')), scale);
 }
 
 QString addCardFile(int scale)
@@ -21,14 +21,24 @@ QString addCardFile(int scale)
     return scaled(QStringLiteral("addcard"), scale);
 }
 
-QString iconFile()
+QString icoFile()
 {
-    return QStringLiteral("vantor.ico");
+    return QStringLiteral("icon/vantor.ico");
+}
+
+QString iconThemeFile(int size)
+{
+    return QStringLiteral("icon/hicolor/%1x%1/apps/vantor-solitaire.png").arg(size);
+}
+
+QString resourceListFile()
+{
+    return QStringLiteral("assets.qrc");
 }
 
 QString resourcePath(const QString& file)
 {
-    return QStringLiteral(":/vantor/") + file;
+    return QStringLiteral(":/") + file;
 }
 
 } // namespace vantor::pictures

@@ -1,24 +1,11 @@
 #include "pictures.h"
 
-#include <QtGlobal>
-
-// The resources of a static library are registered by hand before their first use.
-static void registerPictures()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(pictures);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 namespace vantor::pictures {
 
 namespace {
 
 QPixmap load(const QString& oneX, const QString& twoX, qreal devicePixelRatio)
 {
-    registerPictures();
     const bool dense = devicePixelRatio > 1.0;
     QPixmap pixmap(resourcePath(dense ? twoX : oneX));
     if (dense)
@@ -40,8 +27,12 @@ QPixmap addCard(qreal devicePixelRatio)
 
 QIcon icon()
 {
-    registerPictures();
-    return QIcon(resourcePath(iconFile()));
+    QIcon icon(resourcePath(icoFile()));
+    for (const int size : kIconThemeSizes) {
+        if (size > kIcoSizes[0])
+            icon.addFile(resourcePath(iconThemeFile(size)), QSize(size, size));
+    }
+    return icon;
 }
 
 } // namespace vantor::pictures

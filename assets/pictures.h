@@ -5,16 +5,17 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The pictures as the window shows them, from the resources built into the program.
+// The pictures as the game shows them, from the resources built into the program.
 
 namespace vantor::pictures {
 
-// The picture for a screen of the given device pixel ratio: the 2x art above 1, with its device
-// pixel ratio set, so that it always measures 60 x 92 logical pixels.
+// The picture for a screen of the given device pixel ratio: above 1 the 2x art with its device
+// pixel ratio set, so that it always measures 60 x 92 logical pixels and is never enlarged.
 QPixmap face(int card, qreal devicePixelRatio);
 QPixmap addCard(qreal devicePixelRatio);
 
-// The window icon, 32 x 32 and 16 x 16 px in 16 colours.
+// The window icon: the 16-colour 32 x 32 and 16 x 16 images, and the larger theme sizes for
+// desktops that show icons big.
 QIcon icon();
 
 } // namespace vantor::pictures
