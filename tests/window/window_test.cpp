@@ -268,7 +268,7 @@ void WindowTest::window()
     QCOMPARE(window->windowTitle(), QStringLiteral("Vantor Solitaire II"));
     QCOMPARE(window->size(), QSize(957, 684));
     QCOMPARE(window->minimumSize(), QSize(957, 684));
-    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(!window->windowIcon().pixmap(32).isNull());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::black));
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->geometry().center().x() - screen.center().x()) <= 1);
