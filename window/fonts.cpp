@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 
 namespace vantor {
 
@@ -23,7 +25,8 @@ int pixelSizeOf(FontRole role)
     case FontRole::Counter: return 13;
     case FontRole::PileSize: return 11;
     case FontRole::Credit: return 19;
-    case FontRole::Default: break;
+    case FontRole::Default:
+    case FontRole::Fitted: break;
     }
     return QApplication::font().pixelSize();
 }
@@ -32,13 +35,22 @@ bool isItalic(FontRole role) { return role == FontRole::Title || role == FontRol
 
 QFont fontFor(FontRole role)
 {
-    if (role == FontRole::Default)
+    if (role == FontRole::Default || role == FontRole::Fitted)
         return QApplication::font();
     QFont font;
     font.setFamilies({QStringLiteral("Arial Black"), builtInHeavyFamily()});
     font.setPixelSize(pixelSizeOf(role));
     font.setWeight(QFont::Black);
     font.setItalic(isItalic(role));
+    return font;
+}
+
+QFont fitted(QFont font, const QString& text, int width)
+{
+    constexpr int kSmallestLegible = 8;
+    int pixels = QFontInfo(font).pixelSize();
+    while (QFontMetrics(font).horizontalAdvance(text) > width && pixels > kSmallestLegible)
+        font.setPixelSize(--pixels);
     return font;
 }
 

@@ -17,6 +17,9 @@ QString builtInHeavyFamily();
 // The font a control of the given role uses; Default is the application's own.
 QFont fontFor(FontRole role);
 
+// The font at its own size, or smaller where that is what it takes for the text to fit the width.
+QFont fitted(QFont font, const QString& text, int width);
+
 // Pixel size and italics of each heavy role, as the layout gives them.
 int pixelSizeOf(FontRole role);
 bool isItalic(FontRole role);

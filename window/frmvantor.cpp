@@ -84,7 +84,9 @@ void frmvantor::createControls()
         label->setObjectName(row.name);
         label->setGeometry(toPixels(row.place));
         paintBlackBehind(label, row.colour);
-        if (row.font != FontRole::Default)
+        if (row.font == FontRole::Fitted)
+            label->setFont(fitted(label->font(), row.caption, label->width()));
+        else if (row.font != FontRole::Default)
             label->setFont(fontFor(row.font));
         label->setAlignment(row.alignment | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);

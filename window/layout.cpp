@@ -73,6 +73,7 @@ ControlLayout slotMember(Family family, int slot)
         const std::string_view caption = movingThis ? kMovingThisCaption : kToHereCaption;
         row.place = {left, top - kMarkerAbove, kSlotLabelWidth, kSlotLabelHeight};
         row.colour = movingThis ? kYellow : kGreen;
+        row.font = FontRole::Fitted;
         row.alignment = kCentre;
         row.caption = QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
         break;

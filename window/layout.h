@@ -21,8 +21,10 @@ namespace vantor {
 
 enum class ControlKind : std::uint8_t { Label, Button, Picture };
 
-// The font of a control: the window's default, or the heavy face at one of its sizes.
-enum class FontRole : std::uint8_t { Default, Title, Counter, PileSize, Credit };
+// The font of a control: the window's default; the default face made as small as it takes for the
+// caption to fit (the markers, whose boxes are narrow for some platforms' fonts); or the heavy
+// face at one of its sizes.
+enum class FontRole : std::uint8_t { Default, Fitted, Title, Counter, PileSize, Credit };
 
 // The controls bound to a slot, one of each per slot.
 enum class Family : std::uint8_t { None, Piccard, Lblinfo2, Lblinfo3, Lbldeck };

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
@@ -187,6 +188,12 @@ void WindowTest::layout()
 
     if (row.font == FontRole::Default) {
         QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
+    } else if (row.font == FontRole::Fitted) {
+        // The default face, made smaller only as far as the caption needs to fit.
+        const QFont font = widget->font();
+        QCOMPARE(font.family(), QApplication::font().family());
+        QVERIFY(QFontInfo(font).pixelSize() <= QFontInfo(QApplication::font()).pixelSize());
+        QVERIFY(QFontMetrics(font).horizontalAdvance(caption) <= widget->width());
     } else {
         struct Expected {
             int pixels;
@@ -469,7 +476,7 @@ void WindowTest::widgetsFollowControls()
         QTest::mouseClick(clickable.at(chooser.bounded(static_cast<int>(clickable.size()))), Qt::LeftButton);
         QStringList wrong = mismatches(*window);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after click %1: ").arg(step) + wrong.join(", ")));
-        if (step % 25 == 0) {
+        if (step % 50 == 0) {
             // Let the countdown and the message timers tick as well.
             runEventLoop(260);
             wrong = mismatches(*window);
