@@ -48,7 +48,7 @@ struct ControlLayout {
     TwipsRect place;                 // the add card's Left and Top come from the game instead
     QColor colour;                   // a label's text, a button's face; unused for pictures
     FontRole font = FontRole::Default;
-    Qt::Alignment alignment;         // horizontal; text always starts at the top, as the labels did
+    Qt::Alignment alignment;         // horizontal; text always starts at the top of its box
     QString caption;                 // fixed caption; empty where the game writes it
     Family family = Family::None;
     int slot = -1;                   // the slot of a family member
