@@ -12,6 +12,8 @@ struct ScanCase {
     std::vector<int> movable; // the piles expected movable
 };
 
+void PrintTo(const ScanCase& row, std::ostream* out) { *out << row.name; }
+
 class MoveCheck : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(MoveCheck, FlagsThePilesThatCanMove)

@@ -90,6 +90,8 @@ struct SecondClick {
     int movedOnto; // -1: the click cancels
 };
 
+void PrintTo(const SecondClick& row, std::ostream* out) { *out << row.name; }
+
 class TwoTargets : public ::testing::TestWithParam<SecondClick> {};
 
 TEST_P(TwoTargets, SecondClickMovesOrCancels)
