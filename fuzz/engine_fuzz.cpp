@@ -31,9 +31,11 @@ std::uint64_t g_inputs = 0;
 std::uint64_t g_events = 0;
 bool g_replayWanted = false;
 
+// With -jobs the parent process runs no input; only the workers have totals to tell.
 void printTotals()
 {
-    std::fprintf(stderr, "vantor_fuzz: %" PRIu64 " events in %" PRIu64 " inputs\n", g_events, g_inputs);
+    if (g_inputs > 0)
+        std::fprintf(stderr, "vantor_fuzz: %" PRIu64 " events in %" PRIu64 " inputs\n", g_events, g_inputs);
 }
 
 auto fieldsOf(const GameState& s)
