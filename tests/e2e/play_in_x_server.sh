@@ -13,25 +13,12 @@ picture_file=$3
 assets=$4
 artifacts=$5
 
-for tool in Xvfb xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/x_server.sh"
+skip_without Xvfb xdotool import convert compare
 
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png
-scratch=$(mktemp -d)
-server=
-app=
-finish() {
-    set +e
-    [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap finish EXIT
+make_scratch
 
 fail() {
     echo "FAIL: $*"
@@ -40,25 +27,7 @@ fail() {
     exit 1
 }
 
-# Waits up to five seconds for a check to hold.
-wait_for() {
-    local tries=50
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-# Xvfb chooses a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/server.log" 2>&1 &
-server=$!
-wait_for test -s "$scratch/display" || fail "the X server did not start: $(cat "$scratch/server.log")"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR="$scratch/runtime"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING WAYLAND_DISPLAY
+start_x_server "$scratch" || fail "no X server"
 
 "$program" >"$scratch/program.log" 2>&1 &
 app=$!
@@ -69,13 +38,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT of t
 
 screenshot() { import -window root "$scratch/screen.png"; }
 keep() { convert "$scratch/screen.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$artifacts/$1.png"; }
-slot_left() { echo $((16 + 72 * ($1 % 13))); }
-slot_top() { echo $((112 + 136 * ($1 / 13))); }
 
 # Does slot K of the last screenshot show exactly this picture?
 slot_shows() {
-    convert "$scratch/screen.png" -crop "60x92+$((X + $(slot_left "$1")))+$((Y + $(slot_top "$1")))" +repage \
-        "$scratch/slot.png"
+    slot_corner "$1"
+    convert "$scratch/screen.png" -crop "60x92+$((X + slot_x))+$((Y + slot_y))" +repage "$scratch/slot.png"
     compare -metric AE -fuzz 2% "$scratch/slot.png" "$2" null: 2>/dev/null
 }
 face() { echo "$assets/$("$picture_file" face "$1")"; }
@@ -130,15 +97,6 @@ keep quit
 echo "ok - Alt+Q offers New game"
 
 # Closing the window ends the program, and cleanly.
-"$close_window" "$window"
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the program still runs after its window was closed"
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_close "$close_window" "$window"
 echo "ok - closing the window ends the program with status 0"
 echo "5 passed, 0 failed"
