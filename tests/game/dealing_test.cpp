@@ -56,8 +56,9 @@ TEST(Deal, TheAddCardWrapsToTheNextRow)
 {
     Table t;
     t.start();
+    const std::vector<int> order = neverMatchingOrder();
     for (int i = 0; i < 13; ++i)
-        t.deal((i % 4) * 13 + (i * 5 + (i % 4) * 2) % 13);
+        t.deal(order[static_cast<std::size_t>(i)]);
     EXPECT_EQ(t.state().last_pile, 12);
     EXPECT_EQ(t.controls().Picadd().left, 240);
     EXPECT_EQ(t.controls().Picadd().top, 3720);

@@ -104,9 +104,7 @@ TEST(Flow, EventsTheWindowCannotRaiseChangeNothing)
 
 TEST(Flow, AMessageShowingAtTheEndStaysIntoTheNextGame)
 {
-    std::vector<int> order;
-    for (int i = 0; i < kCards; ++i)
-        order.push_back((i % 4) * 13 + ((i / 4) * 5 + (i % 4) * 2) % 13);
+    const std::vector<int> order = neverMatchingOrder();
     Table t;
     t.start();
     for (int i = 0; i < 51; ++i)

@@ -46,15 +46,6 @@ INSTANTIATE_TEST_SUITE_P(Tables, MoveCheck,
         ScanCase{"PileZeroNeverMoves", {card(5, Hearts), card(5, Clubs)}, {1}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// The whole deck in an order where no card shares number or suit with the one or three before it.
-std::vector<int> neverMatchingOrder()
-{
-    std::vector<int> order;
-    for (int i = 0; i < kCards; ++i)
-        order.push_back((i % 4) * 13 + ((i / 4) * 5 + (i % 4) * 2) % 13);
-    return order;
-}
-
 TEST(EndOfGame, ComesWhenTheDeckIsDealtAndNothingMoves)
 {
     Table t;

@@ -16,9 +16,7 @@ TEST(Scoring, FirstDealBeforeAnyTick)
 
 TEST(Scoring, WeightsFallAcrossTheFirstRowAndStopAfterIt)
 {
-    std::vector<int> order;
-    for (int i = 0; i < 14; ++i)
-        order.push_back((i % 4) * 13 + ((i / 4) * 5 + (i % 4) * 2) % 13); // never matching
+    const std::vector<int> order = neverMatchingOrder();
     Table t;
     t.start();
     int expected = 0;

@@ -2,12 +2,12 @@
 
 #include "game.h"
 #include "invariants.h"
+#include "scripted_draws.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <initializer_list>
-#include <random>
+#include <vector>
 
 // A game whose draws the test chooses, with short names for the cards and the steps of play.
 
@@ -17,6 +17,15 @@ enum Suit { Hearts = 1, Clubs = 2, Diamonds = 3, Spades = 4 };
 
 constexpr int card(int number, Suit suit) { return (suit - 1) * kColumns + number - 1; }
 
+// The whole deck in an order where no card shares number or suit with the one or three before it.
+inline std::vector<int> neverMatchingOrder()
+{
+    std::vector<int> order;
+    for (int i = 0; i < kCards; ++i)
+        order.push_back((i % 4) * kColumns + ((i / 4) * 5 + (i % 4) * 2) % kColumns);
+    return order;
+}
+
 class Table {
 public:
     Table() = default;
@@ -24,8 +33,8 @@ public:
     Table& operator=(const Table&) = delete;
 
     // Queues draws that land on the given card.
-    void queueCard(int cardIndex) { m_draws.push_back((static_cast<float>(cardIndex) + 0.5f) / kCards); }
-    void queueDraw(float u) { m_draws.push_back(u); }
+    void queueCard(int cardIndex) { m_draws.queue((static_cast<float>(cardIndex) + 0.5f) / kCards); }
+    void queueDraw(float u) { m_draws.queue(u); }
 
     void start() { game.press(Button::Cmdstart); }
     void quit() { game.press(Button::Cmdquit); }
@@ -67,20 +76,10 @@ public:
     }
 
 private:
-    float draw()
-    {
-        if (m_draws.empty())
-            return unitFromBits(static_cast<std::uint32_t>(m_fallback()));
-        const float u = m_draws.front();
-        m_draws.pop_front();
-        return u;
-    }
-
-    std::deque<float> m_draws;
-    std::mt19937 m_fallback{7};
+    ScriptedDraws m_draws{7};
 
 public:
-    Game game{[this] { return draw(); }};
+    Game game{m_draws.uniform()};
 };
 
 } // namespace vantor::testing

@@ -1,39 +1,17 @@
 #include "replay.h"
 
 #include "game.h"
+#include "scripted_draws.h"
 #include "script.h"
 #include "state_json.h"
 
-#include <deque>
 #include <istream>
 #include <ostream>
-#include <random>
 #include <string>
 
 namespace vantor::replay {
 
 namespace {
-
-inline constexpr std::uint64_t kDefaultSeed = 1;
-
-// Draws come from the queued values first, then from the tool's own seeded generator.
-class ScriptedDraws {
-public:
-    float next()
-    {
-        if (m_queue.empty())
-            return unitFromBits(static_cast<std::uint32_t>(m_engine()));
-        const float value = m_queue.front();
-        m_queue.pop_front();
-        return value;
-    }
-    void queue(const std::vector<float>& values) { m_queue.insert(m_queue.end(), values.begin(), values.end()); }
-    void reseed(std::uint64_t seed) { m_engine.seed(seed); }
-
-private:
-    std::deque<float> m_queue;
-    std::mt19937_64 m_engine{kDefaultSeed};
-};
 
 struct Dispatch {
     Game& game;
@@ -61,7 +39,7 @@ void print(std::ostream& out, const std::string& event, const Game& game)
 int run(std::istream& events, std::ostream& out, std::ostream& errors)
 {
     ScriptedDraws draws;
-    Game game([&draws] { return draws.next(); });
+    Game game(draws.uniform());
     print(out, "load", game);
 
     std::string line;
