@@ -92,13 +92,10 @@ void Game::Cmdquit_Click()
 {
     if (!m_controls.isShown(Button::Cmdquit))
         return;
-    for (int i = 0; i < kCards; ++i) {
+    for (int i = 0; i < kCards; ++i)
         m_controls.enableSlot(i, false);
-        m_controls.showMovingThis(i, false);
-        m_controls.showToHere(i, false);
-        m_state.move_from[at(i)] = 0;
-        m_state.move_to[at(i)] = 0;
-    }
+    hideMarkers();
+    clearOffers();
     m_state.select_mode = 0;
     m_state.dealt = 0;
     m_controls.showAddCard(false);
@@ -306,10 +303,7 @@ void Game::offerTarget(int target)
 void Game::valinta()
 {
     const int s = *m_state.selected_pile;
-    for (int i = 0; i < kCards; ++i) {
-        m_controls.showMovingThis(i, false);
-        m_controls.showToHere(i, false);
-    }
+    hideMarkers();
     m_controls.showAddCard(false);
     if (s == 1 || s == 2) {
         if (pilesMatch(s, s - 1))
@@ -336,10 +330,7 @@ void Game::liikutus()
 {
     const int s = *m_state.selected_pile;
     const int t = *m_state.target_pile;
-    for (int i = 0; i < kCards; ++i) {
-        m_controls.showMovingThis(i, false);
-        m_controls.showToHere(i, false);
-    }
+    hideMarkers();
     auto& st = m_state;
     // The moved pile's top card and cards go onto the target; when piles lie to its right they
     // all shift one slot left to close the gap, so the slot emptied is always the right-most.
@@ -370,10 +361,7 @@ void Game::liikutus()
 
     showAddCardWhileCardsRemain();
     st.select_mode = 0;
-    for (int i = 0; i < kCards; ++i) {
-        st.move_from[at(i)] = 0;
-        st.move_to[at(i)] = 0;
-    }
+    clearOffers();
     siirtotarkistus();
 }
 
@@ -386,11 +374,23 @@ void Game::peruutus()
     m_state.select_mode = 0;
     m_state.selected_pile = i16(kNoChoice);
     m_state.target_pile = i16(kNoChoice);
+    clearOffers();
+    hideMarkers();
+}
+
+void Game::hideMarkers()
+{
+    for (int i = 0; i < kCards; ++i) {
+        m_controls.showMovingThis(i, false);
+        m_controls.showToHere(i, false);
+    }
+}
+
+void Game::clearOffers()
+{
     for (int i = 0; i < kCards; ++i) {
         m_state.move_from[at(i)] = 0;
         m_state.move_to[at(i)] = 0;
-        m_controls.showMovingThis(i, false);
-        m_controls.showToHere(i, false);
     }
 }
 

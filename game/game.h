@@ -50,6 +50,8 @@ private:
 
     bool drawUndealtCard();
     void offerTarget(int target);
+    void hideMarkers();
+    void clearOffers();
     void showAddCardWhileCardsRemain();
     void bankBonus();
     void setScoreCaption();
