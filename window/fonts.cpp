@@ -4,14 +4,31 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QResource>
 
 namespace vantor {
+
+namespace {
+
+// A font registered by its resource path is read once to be registered and read again into a
+// second copy when it is first drawn. Handed over as bytes that point into the program's own
+// resource data, it is never copied at all; the resource is stored uncompressed for that.
+int addBuiltInFont(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() != QResource::NoCompression || resource.data() == nullptr)
+        return QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+}
+
+} // namespace
 
 QString builtInHeavyFamily()
 {
     static const QString family = [] {
-        const int upright = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-Black.ttf"));
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Lato-BlackItalic.ttf"));
+        const int upright = addBuiltInFont(QStringLiteral(":/fonts/Lato-Black.ttf"));
+        addBuiltInFont(QStringLiteral(":/fonts/Lato-BlackItalic.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(upright);
         return families.value(0, QStringLiteral("Lato"));
     }();
