@@ -4,6 +4,8 @@ namespace vantor::pictures {
 
 namespace {
 
+constexpr int kLargestWindowIcon = 48;
+
 QPixmap load(const QString& oneX, const QString& twoX, qreal devicePixelRatio)
 {
     const bool dense = devicePixelRatio > 1.0;
@@ -27,12 +29,17 @@ QPixmap addCard(qreal devicePixelRatio)
 
 QIcon icon()
 {
-    QIcon icon(resourcePath(icoFile()));
-    for (const int size : kIconThemeSizes) {
-        if (size > kIcoSizes[0])
-            icon.addFile(resourcePath(iconThemeFile(size)), QSize(size, size));
-    }
-    return icon;
+    // Every size is decoded as it is added, so the icon is built once and shared. A window
+    // frame or task bar shows it at 48 px at most; larger views take the installed theme's.
+    static const QIcon built = [] {
+        QIcon icon(resourcePath(icoFile()));
+        for (const int size : kIconThemeSizes) {
+            if (size > kIcoSizes[0] && size <= kLargestWindowIcon)
+                icon.addFile(resourcePath(iconThemeFile(size)), QSize(size, size));
+        }
+        return icon;
+    }();
+    return built;
 }
 
 } // namespace vantor::pictures

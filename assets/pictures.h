@@ -14,8 +14,8 @@ namespace vantor::pictures {
 QPixmap face(int card, qreal devicePixelRatio);
 QPixmap addCard(qreal devicePixelRatio);
 
-// The window icon: the 16-colour 32 x 32 and 16 x 16 images, and the larger theme sizes for
-// desktops that show icons big.
+// The window icon: the 16-colour 32 x 32 and 16 x 16 images, and the theme's 48 x 48 for
+// desktops that show window icons big. Built on first use and shared after that.
 QIcon icon();
 
 } // namespace vantor::pictures
