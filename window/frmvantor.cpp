@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <utility>
+#include <vector>
 
 namespace vantor {
 
@@ -75,6 +76,22 @@ void frmvantor::loadPictures()
 
 void frmvantor::createControls()
 {
+    // Shrinking a caption to fit measures it at every size tried, and the same few captions sit
+    // on a hundred labels of one width, so each is fitted once.
+    struct Fit {
+        QString caption;
+        int width;
+        QFont font;
+    };
+    std::vector<Fit> fits;
+    const auto fittedFont = [&fits](const QLabel* label, const QString& caption) {
+        for (const Fit& fit : fits) {
+            if (fit.width == label->width() && fit.caption == caption)
+                return fit.font;
+        }
+        return fits.emplace_back(Fit{caption, label->width(), fitted(label->font(), caption, label->width())}).font;
+    };
+
     // Labels first: a later sibling is drawn above an earlier one, and pictures and buttons must
     // cover the labels wherever they overlap.
     for (const ControlLayout& row : layoutTable()) {
@@ -85,7 +102,7 @@ void frmvantor::createControls()
         label->setGeometry(toPixels(row.place));
         paintBlackBehind(label, row.colour);
         if (row.font == FontRole::Fitted)
-            label->setFont(fitted(label->font(), row.caption, label->width()));
+            label->setFont(fittedFont(label, row.caption));
         else if (row.font != FontRole::Default)
             label->setFont(fontFor(row.font));
         label->setAlignment(row.alignment | Qt::AlignTop);
