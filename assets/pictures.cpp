@@ -1,10 +1,21 @@
 #include "pictures.h"
 
+#include <QImageReader>
+
 namespace vantor::pictures {
 
 namespace {
 
 constexpr int kLargestWindowIcon = 48;
+
+// Asked for a PNG, Qt first offers the file to every image plugin in case one reads PNGs too,
+// loading them all (SVG and its library among them). The built-in reader is all it needs.
+QImage readPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QPixmap load(const QString& oneX, const QString& twoX, qreal devicePixelRatio)
 {
@@ -35,7 +46,7 @@ QIcon icon()
         QIcon icon(resourcePath(icoFile()));
         for (const int size : kIconThemeSizes) {
             if (size > kIcoSizes[0] && size <= kLargestWindowIcon)
-                icon.addFile(resourcePath(iconThemeFile(size)), QSize(size, size));
+                icon.addPixmap(QPixmap::fromImage(readPng(resourcePath(iconThemeFile(size)))));
         }
         return icon;
     }();
