@@ -1,6 +1,10 @@
 #include "pictures.h"
 
+#include "decoded_pictures.h"
+
 #include <QImageReader>
+
+#include <cstddef>
 
 namespace vantor::pictures {
 
@@ -17,12 +21,16 @@ QImage readPng(const QString& path)
     return reader.read();
 }
 
-QPixmap load(const QString& oneX, const QString& twoX, qreal devicePixelRatio)
+// At 1x the pixmap is the program's own read-only pixels, neither decoded nor copied: the raster
+// pixmap keeps an image that is already in its format as it is.
+QPixmap load(int decoded, const QString& twoX, qreal devicePixelRatio)
 {
-    const bool dense = devicePixelRatio > 1.0;
-    QPixmap pixmap(resourcePath(dense ? twoX : oneX));
-    if (dense)
-        pixmap.setDevicePixelRatio(2.0);
+    if (devicePixelRatio <= 1.0) {
+        const auto* pixels = reinterpret_cast<const uchar*>(kDecodedPictures + std::ptrdiff_t{decoded} * kDecodedPixels);
+        return QPixmap::fromImage(QImage(pixels, kDecodedWidth, kDecodedHeight, kDecodedWidth * 4, QImage::Format_RGB32));
+    }
+    QPixmap pixmap(resourcePath(twoX));
+    pixmap.setDevicePixelRatio(2.0);
     return pixmap;
 }
 
@@ -30,12 +38,14 @@ QPixmap load(const QString& oneX, const QString& twoX, qreal devicePixelRatio)
 
 QPixmap face(int card, qreal devicePixelRatio)
 {
-    return load(faceFile(card, 1), faceFile(card, 2), devicePixelRatio);
+    if (card < 0 || card >= kDecodedAddCard)
+        return {};
+    return load(card, faceFile(card, 2), devicePixelRatio);
 }
 
 QPixmap addCard(qreal devicePixelRatio)
 {
-    return load(addCardFile(1), addCardFile(2), devicePixelRatio);
+    return load(kDecodedAddCard, addCardFile(2), devicePixelRatio);
 }
 
 QIcon icon()

@@ -155,6 +155,7 @@ private slots:
 
     void icoHoldsTwoSixteenColourImages();
     void picturesComeAtTheScreensDensity();
+    void builtInPixelsMatchTheirFiles();
 
 private:
     QString generate();
@@ -451,6 +452,18 @@ void AssetsTest::picturesComeAtTheScreensDensity()
     const QList<QSize> sizes = pictures::icon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(32, 32)));
+}
+
+void AssetsTest::builtInPixelsMatchTheirFiles()
+{
+    // The 1x pictures the game shows come decoded with the program: each must be its own file.
+    const auto same = [](const QPixmap& shown, const QString& file) {
+        const QImage expected = QImage(pictures::resourcePath(file)).convertToFormat(QImage::Format_RGB32);
+        return !expected.isNull() && shown.toImage().convertToFormat(QImage::Format_RGB32) == expected;
+    };
+    for (int card = 0; card < vantor::kCards; ++card)
+        QVERIFY2(same(pictures::face(card, 1.0), pictures::faceFile(card, 1)), qPrintable(pictures::faceFile(card, 1)));
+    QVERIFY(same(pictures::addCard(1.0), pictures::addCardFile(1)));
 }
 
 int main(int argc, char* argv[])
