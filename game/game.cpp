@@ -270,22 +270,11 @@ void Game::Piccard_Click(int index)
         valinta();
     } else {
         // A click on a marked target moves; any other click, the selected pile's included, cancels.
-        if (m_state.select_mode == 1 && m_state.move_to[slot] == 1) {
-            m_state.target_pile = i16(index);
+        m_state.target_pile = i16(index);
+        if (m_state.move_to[slot] == 1)
             liikutus();
-        }
-        if (m_state.select_mode == 1 && m_state.move_from[slot] == 1) {
-            m_state.target_pile = i16(index);
+        else
             peruutus();
-        }
-        if (m_state.select_mode == 1 && m_state.move_to[slot] == 0) {
-            m_state.target_pile = i16(index);
-            peruutus();
-        }
-        if (m_state.select_mode == 1 && m_state.move_from[slot] == 0) {
-            m_state.target_pile = i16(index);
-            peruutus();
-        }
     }
     siirtotarkistus();
 }
