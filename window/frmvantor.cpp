@@ -254,14 +254,8 @@ void frmvantor::apply(bool everything)
             m_movingThis.at(at(slot))->setVisible(now.Lblinfo2(slot));
         if (changed(was.Lblinfo3(slot), now.Lblinfo3(slot)))
             m_toHere.at(at(slot))->setVisible(now.Lblinfo3(slot));
-        const LabelState& size = now.Lbldeck(slot);
-        const LabelState& sizeBefore = was.Lbldeck(slot);
-        QLabel* sizeLabel = m_pileSizes.at(at(slot));
-        if (changed(sizeBefore.caption, size.caption))
-            sizeLabel->setText(toQString(size.caption));
-        if (changed(sizeBefore.visible, size.visible))
-            sizeLabel->setVisible(size.visible);
-        if (changed(before.card, shown.card) || changed(sizeBefore, size))
+        applyLabel(m_pileSizes.at(at(slot)), was.Lbldeck(slot), now.Lbldeck(slot), everything);
+        if (changed(before.card, shown.card) || changed(was.Lbldeck(slot), now.Lbldeck(slot)))
             nameSlot(slot);
     }
 
@@ -273,13 +267,7 @@ void frmvantor::apply(bool everything)
 
     for (int i = 0; i < kLabelCount; ++i) {
         const auto which = static_cast<Label>(i);
-        const LabelState& shown = now.label(which);
-        const LabelState& before = was.label(which);
-        QLabel* label = m_labels.at(at(which));
-        if (changed(before.caption, shown.caption))
-            label->setText(toQString(shown.caption));
-        if (changed(before.visible, shown.visible))
-            label->setVisible(shown.visible);
+        applyLabel(m_labels.at(at(which)), was.label(which), now.label(which), everything);
     }
 
     for (int i = 0; i < kButtonCount; ++i) {
@@ -304,6 +292,14 @@ void frmvantor::apply(bool everything)
 
     m_applied = now;
     m_appliedRevision = now.revision();
+}
+
+void frmvantor::applyLabel(QLabel* label, const LabelState& before, const LabelState& after, bool everything)
+{
+    if (everything || before.caption != after.caption)
+        label->setText(toQString(after.caption));
+    if (everything || before.visible != after.visible)
+        label->setVisible(after.visible);
 }
 
 void frmvantor::nameSlot(int slot)

@@ -63,6 +63,7 @@ private:
     // nothing did, so that the 2 ms draw tick stays cheap.
     void sync();
     void apply(bool everything);
+    static void applyLabel(QLabel* label, const LabelState& before, const LabelState& after, bool everything);
     void nameSlot(int slot);
 
     Game m_game;
