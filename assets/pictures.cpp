@@ -2,32 +2,20 @@
 
 #include "decoded_pictures.h"
 
-#include <QImageReader>
-
 #include <cstddef>
 
 namespace vantor::pictures {
 
 namespace {
 
-constexpr int kLargestWindowIcon = 48;
-
-// Asked for a PNG, Qt first offers the file to every image plugin in case one reads PNGs too,
-// loading them all (SVG and its library among them). The built-in reader is all it needs.
-QImage readPng(const QString& path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-// At 1x the pixmap is the program's own read-only pixels, neither decoded nor copied: the raster
-// pixmap keeps an image that is already in its format as it is.
+// At 1x the pixmap is the program's own read-only pixels, neither decoded nor copied: told not to
+// convert, the raster pixmap keeps the three-byte image as it is, and draws it as it would 0xffRRGGBB.
 QPixmap load(int decoded, const QString& twoX, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1.0) {
-        const auto* pixels = reinterpret_cast<const uchar*>(kDecodedPictures + std::ptrdiff_t{decoded} * kDecodedPixels);
-        return QPixmap::fromImage(QImage(pixels, kDecodedWidth, kDecodedHeight, kDecodedWidth * 4, QImage::Format_RGB32));
+        const unsigned char* pixels = kDecodedPictures + std::ptrdiff_t{decoded} * kDecodedBytesPerPicture;
+        return QPixmap::fromImage(QImage(pixels, kDecodedWidth, kDecodedHeight, kDecodedBytesPerLine, QImage::Format_RGB888),
+                                  Qt::NoFormatConversion);
     }
     QPixmap pixmap(resourcePath(twoX));
     pixmap.setDevicePixelRatio(2.0);
@@ -50,13 +38,17 @@ QPixmap addCard(qreal devicePixelRatio)
 
 QIcon icon()
 {
-    // Every size is decoded as it is added, so the icon is built once and shared. A window
-    // frame or task bar shows it at 48 px at most; larger views take the installed theme's.
+    // Built on first use and shared by every window that sets it. Its pixmaps keep the program's
+    // pixels, with the straight alpha the window system is handed, so nothing is decoded or
+    // converted. A window frame or task bar shows it at 48 px at most; larger views take the
+    // installed theme's.
     static const QIcon built = [] {
-        QIcon icon(resourcePath(icoFile()));
-        for (const int size : kIconThemeSizes) {
-            if (size > kIcoSizes[0] && size <= kLargestWindowIcon)
-                icon.addPixmap(QPixmap::fromImage(readPng(resourcePath(iconThemeFile(size)))));
+        QIcon icon;
+        const std::uint32_t* pixels = kDecodedIcons;
+        for (const int size : kDecodedIconSizes) {
+            const QImage image(reinterpret_cast<const uchar*>(pixels), size, size, size * 4, QImage::Format_ARGB32);
+            icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
+            pixels += size * size;
         }
         return icon;
     }();

@@ -156,6 +156,7 @@ private slots:
     void icoHoldsTwoSixteenColourImages();
     void picturesComeAtTheScreensDensity();
     void builtInPixelsMatchTheirFiles();
+    void builtInIconMatchesItsFiles();
 
 private:
     QString generate();
@@ -449,9 +450,9 @@ void AssetsTest::picturesComeAtTheScreensDensity()
             QCOMPARE(picture.deviceIndependentSize(), QSizeF(kWidth, kHeight));
         }
     }
-    const QList<QSize> sizes = pictures::icon().availableSizes();
-    QVERIFY(sizes.contains(QSize(16, 16)));
-    QVERIFY(sizes.contains(QSize(32, 32)));
+    QList<QSize> sizes = pictures::icon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 void AssetsTest::builtInPixelsMatchTheirFiles()
@@ -464,6 +465,24 @@ void AssetsTest::builtInPixelsMatchTheirFiles()
     for (int card = 0; card < vantor::kCards; ++card)
         QVERIFY2(same(pictures::face(card, 1.0), pictures::faceFile(card, 1)), qPrintable(pictures::faceFile(card, 1)));
     QVERIFY(same(pictures::addCard(1.0), pictures::addCardFile(1)));
+
+    // ... and shown from there as they are, not from a converted copy each start would make.
+    const QImage shown = pictures::face(0, 1.0).toImage();
+    QCOMPARE(shown.format(), QImage::Format_RGB888);
+    QCOMPARE(pictures::face(0, 1.0).toImage().constBits(), shown.constBits());
+}
+
+void AssetsTest::builtInIconMatchesItsFiles()
+{
+    // The window icon comes decoded with the program: each size must be the image its file holds,
+    // transparent pixels and all.
+    std::vector<QImage> expected = decodeAll(pictures::resourcePath(pictures::icoFile()));
+    expected.push_back(resourceImage(pictures::iconThemeFile(48)));
+    for (const QImage& image : expected) {
+        QVERIFY(!image.isNull());
+        const QImage shown = pictures::icon().pixmap(image.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(shown == image, qPrintable(QStringLiteral("%1 px").arg(image.width())));
+    }
 }
 
 int main(int argc, char* argv[])
