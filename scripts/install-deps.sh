@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   xvfb xauth xdotool x11-utils imagemagick
-  fonts-lato
+  fonts-lato python3-fonttools
   desktop-file-utils appstream
 )
 

@@ -22,18 +22,31 @@ int addBuiltInFont(const QString& path)
         reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
 }
 
-} // namespace
-
-QString builtInHeavyFamily()
+// The family the upright face was registered under, registering both faces on the first call.
+const QString& registeredFamily()
 {
     static const QString family = [] {
-        const int upright = addBuiltInFont(QStringLiteral(":/fonts/Lato-Black.ttf"));
-        addBuiltInFont(QStringLiteral(":/fonts/Lato-BlackItalic.ttf"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(upright);
-        return families.value(0, QStringLiteral("Lato"));
+        const int upright = addBuiltInFont(QStringLiteral(":/fonts/VantorHeavy-Black.ttf"));
+        addBuiltInFont(QStringLiteral(":/fonts/VantorHeavy-BlackItalic.ttf"));
+        return QFontDatabase::applicationFontFamilies(upright).value(0, QLatin1String(kBuiltInHeavyFamily));
     }();
     return family;
 }
+
+// Until the window registers the faces itself before its first paint, they are registered as the
+// application starts, so that no heavy label is ever drawn in another face.
+void registerAtStart()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        registerBuiltInFonts();
+}
+Q_COREAPP_STARTUP_FUNCTION(registerAtStart)
+
+} // namespace
+
+void registerBuiltInFonts() { registeredFamily(); }
+
+QString builtInHeavyFamily() { return registeredFamily(); }
 
 int pixelSizeOf(FontRole role)
 {
@@ -55,7 +68,7 @@ QFont fontFor(FontRole role)
     if (role == FontRole::Default || role == FontRole::Fitted)
         return QApplication::font();
     QFont font;
-    font.setFamilies({QStringLiteral("Arial Black"), builtInHeavyFamily()});
+    font.setFamilies({QStringLiteral("Arial Black"), QLatin1String(kBuiltInHeavyFamily)});
     font.setPixelSize(pixelSizeOf(role));
     font.setWeight(QFont::Black);
     font.setItalic(isItalic(role));
