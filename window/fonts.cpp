@@ -33,15 +33,6 @@ const QString& registeredFamily()
     return family;
 }
 
-// Until the window registers the faces itself before its first paint, they are registered as the
-// application starts, so that no heavy label is ever drawn in another face.
-void registerAtStart()
-{
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-        registerBuiltInFonts();
-}
-Q_COREAPP_STARTUP_FUNCTION(registerAtStart)
-
 } // namespace
 
 void registerBuiltInFonts() { registeredFamily(); }

@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -76,52 +79,21 @@ void frmvantor::loadPictures()
 
 void frmvantor::createControls()
 {
-    // Shrinking a caption to fit measures it at every size tried, and the same few captions sit
-    // on a hundred labels of one width, so each is fitted once.
-    struct Fit {
-        QString caption;
-        int width;
-        QFont font;
-    };
-    std::vector<Fit> fits;
-    const auto fittedFont = [&fits](const QLabel* label, const QString& caption) {
-        for (const Fit& fit : fits) {
-            if (fit.width == label->width() && fit.caption == caption)
-                return fit.font;
-        }
-        return fits.emplace_back(Fit{caption, label->width(), fitted(label->font(), caption, label->width())}).font;
-    };
-
+    const std::vector<ControlLayout>& table = layoutTable();
+    m_controls.assign(table.size(), nullptr);
     // Labels first: a later sibling is drawn above an earlier one, and pictures and buttons must
     // cover the labels wherever they overlap.
-    for (const ControlLayout& row : layoutTable()) {
-        if (row.kind != ControlKind::Label)
+    for (const ControlLayout& row : table) {
+        if (row.kind != ControlKind::Label || row.family != Family::None)
             continue;
-        auto* label = new QLabel(this);
-        label->setObjectName(row.name);
-        label->setGeometry(toPixels(row.place));
-        paintBlackBehind(label, row.colour);
-        if (row.font == FontRole::Fitted)
-            label->setFont(fittedFont(label, row.caption));
-        else if (row.font != FontRole::Default)
-            label->setFont(fontFor(row.font));
-        label->setAlignment(row.alignment | Qt::AlignTop);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(row.caption);
-        switch (row.family) {
-        case Family::Lblinfo2: m_movingThis.at(at(row.slot)) = label; break;
-        case Family::Lblinfo3: m_toHere.at(at(row.slot)) = label; break;
-        case Family::Lbldeck: m_pileSizes.at(at(row.slot)) = label; break;
-        case Family::Piccard:
-        case Family::None:
-            if (row.label)
-                m_labels.at(at(*row.label)) = label;
-            break;
-        }
+        QLabel* label = createLabel(row);
+        if (row.label)
+            m_labels.at(at(*row.label)) = label;
     }
-    for (const ControlLayout& row : layoutTable()) {
+    for (const ControlLayout& row : table) {
         if (row.kind == ControlKind::Picture) {
             auto* picture = new CardPicture(this);
+            m_controls.at(at(&row - table.data())) = picture;
             picture->setObjectName(row.name);
             picture->setGeometry(toPixels(row.place));
             if (row.family == Family::Piccard) {
@@ -135,6 +107,7 @@ void frmvantor::createControls()
             }
         } else if (row.kind == ControlKind::Button) {
             auto* button = new QPushButton(row.caption, this);
+            m_controls.at(at(&row - table.data())) = button;
             button->setObjectName(row.name);
             button->setGeometry(toPixels(row.place));
             button->setFocusPolicy(Qt::NoFocus);
@@ -155,6 +128,70 @@ void frmvantor::createControls()
     }
 }
 
+QLabel* frmvantor::createLabel(const ControlLayout& row)
+{
+    const std::vector<ControlLayout>& table = layoutTable();
+    const std::size_t index = at(&row - table.data());
+    auto* label = new QLabel(this);
+    m_controls.at(index) = label;
+    const auto above = std::find_if(m_controls.begin() + std::ptrdiff_t(index) + 1, m_controls.end(),
+                                    [](const QWidget* control) { return control != nullptr; });
+    if (above != m_controls.end())
+        label->stackUnder(*above);
+    label->setObjectName(row.name);
+    label->setGeometry(toPixels(row.place));
+    paintBlackBehind(label, row.colour);
+    if (row.font == FontRole::Fitted) {
+        const int width = label->width();
+        auto fit = std::find_if(m_fits.begin(), m_fits.end(),
+                                [&](const Fit& f) { return f.width == width && f.caption == row.caption; });
+        if (fit == m_fits.end())
+            fit = m_fits.insert(m_fits.end(), Fit{row.caption, width, fitted(label->font(), row.caption, width)});
+        label->setFont(fit->font);
+    } else if (row.font != FontRole::Default) {
+        label->setFont(fontFor(row.font));
+    }
+    label->setAlignment(row.alignment | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(row.caption);
+    return label;
+}
+
+std::array<QLabel*, kCards>& frmvantor::slotLabels(Family family)
+{
+    switch (family) {
+    case Family::Lblinfo2: return m_movingThis;
+    case Family::Lblinfo3: return m_toHere;
+    case Family::Lbldeck: return m_pileSizes;
+    case Family::Piccard:
+    case Family::None: break;
+    }
+    throw std::invalid_argument("not a family of slot labels");
+}
+
+QLabel* frmvantor::slotLabel(Family family, int slot)
+{
+    QLabel*& label = slotLabels(family).at(at(slot));
+    if (label == nullptr) {
+        label = createLabel(layoutOf(familyMemberName(family, slot)));
+        applyLabel(label, {}, slotLabelState(m_applied, family, slot), true);
+    }
+    return label;
+}
+
+LabelState frmvantor::slotLabelState(const Controls& controls, Family family, int slot)
+{
+    // The markers' captions never change; they come along so that every label is applied alike.
+    switch (family) {
+    case Family::Lblinfo2: return {controls.Lblinfo2(slot), std::string(kMovingThisCaption)};
+    case Family::Lblinfo3: return {controls.Lblinfo3(slot), std::string(kToHereCaption)};
+    case Family::Lbldeck: return controls.Lbldeck(slot);
+    case Family::Piccard:
+    case Family::None: break;
+    }
+    throw std::invalid_argument("not a family of slot labels");
+}
+
 void frmvantor::createTimers()
 {
     using enum Timer;
@@ -166,6 +203,13 @@ void frmvantor::createTimers()
     connect(&m_timers.at(at(Timer2)), &QTimer::timeout, this, &frmvantor::Timer2_Timer);
     connect(&m_timers.at(at(Timer3)), &QTimer::timeout, this, &frmvantor::Timer3_Timer);
     connect(&m_timers.at(at(Timer4)), &QTimer::timeout, this, &frmvantor::Timer4_Timer);
+}
+
+void frmvantor::paintEvent(QPaintEvent* /*event*/)
+{
+    // The window is painted before any of its labels. Registering the built-in faces reads the
+    // system's font list, which need not hold up the window's showing, only its first text.
+    registerBuiltInFonts();
 }
 
 void frmvantor::centreOnScreen()
@@ -250,11 +294,8 @@ void frmvantor::apply(bool everything)
             picture->setEnabled(shown.enabled);
         if (changed(before.visible, shown.visible))
             picture->setVisible(shown.visible);
-        if (changed(was.Lblinfo2(slot), now.Lblinfo2(slot)))
-            m_movingThis.at(at(slot))->setVisible(now.Lblinfo2(slot));
-        if (changed(was.Lblinfo3(slot), now.Lblinfo3(slot)))
-            m_toHere.at(at(slot))->setVisible(now.Lblinfo3(slot));
-        applyLabel(m_pileSizes.at(at(slot)), was.Lbldeck(slot), now.Lbldeck(slot), everything);
+        for (Family family : {Family::Lblinfo2, Family::Lblinfo3, Family::Lbldeck})
+            applySlotLabel(family, slot, was, now, everything);
         if (changed(before.card, shown.card) || changed(was.Lbldeck(slot), now.Lbldeck(slot)))
             nameSlot(slot);
     }
@@ -300,6 +341,15 @@ void frmvantor::applyLabel(QLabel* label, const LabelState& before, const LabelS
         label->setText(toQString(after.caption));
     if (everything || before.visible != after.visible)
         label->setVisible(after.visible);
+}
+
+void frmvantor::applySlotLabel(Family family, int slot, const Controls& was, const Controls& now, bool everything)
+{
+    // A label not made yet is hidden, and is made, with the state it had, once it is to be shown.
+    const LabelState after = slotLabelState(now, family, slot);
+    if (slotLabels(family).at(at(slot)) == nullptr && !after.visible)
+        return;
+    applyLabel(slotLabel(family, slot), slotLabelState(was, family, slot), after, everything);
 }
 
 void frmvantor::nameSlot(int slot)

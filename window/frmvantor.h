@@ -3,6 +3,7 @@
 #include "card_picture.h"
 #include "controls.h"
 #include "game.h"
+#include "layout.h"
 #include "uniform.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The game's one window. It builds its controls from the layout table, hands every click and
 // every timer tick to the game's handler of the same name, and then brings the widgets and the
@@ -31,9 +33,15 @@ public:
 
     CardPicture* Piccard(int slot) const { return m_slots.at(at(slot)); }
     CardPicture* Picadd() const { return m_addCard; }
+    // A slot's marker and pile-size labels are made the first time they have something to show:
+    // most never do, and a window with 156 fewer widgets shows sooner. Until then these give
+    // nullptr, which stands for a hidden label with its first caption.
     QLabel* Lblinfo2(int slot) const { return m_movingThis.at(at(slot)); }
     QLabel* Lblinfo3(int slot) const { return m_toHere.at(at(slot)); }
     QLabel* Lbldeck(int slot) const { return m_pileSizes.at(at(slot)); }
+    // The label of a slot family (Lblinfo2, Lblinfo3 or Lbldeck), made now if it was not yet;
+    // std::invalid_argument for another family.
+    QLabel* slotLabel(Family family, int slot);
     QLabel* label(Label which) const { return m_labels.at(at(which)); }
     QPushButton* button(Button which) const { return m_buttons.at(at(which)); }
     const QTimer& timer(Timer which) const { return m_timers.at(at(which)); }
@@ -51,11 +59,16 @@ private slots:
     void Timer3_Timer();
     void Timer4_Timer();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     template <typename E> static std::size_t at(E value) { return static_cast<std::size_t>(value); }
 
     void loadPictures();
     void createControls();
+    QLabel* createLabel(const ControlLayout& row);
+    std::array<QLabel*, kCards>& slotLabels(Family family);
     void createTimers();
     void centreOnScreen();
 
@@ -64,6 +77,8 @@ private:
     void sync();
     void apply(bool everything);
     static void applyLabel(QLabel* label, const LabelState& before, const LabelState& after, bool everything);
+    void applySlotLabel(Family family, int slot, const Controls& was, const Controls& now, bool everything);
+    static LabelState slotLabelState(const Controls& controls, Family family, int slot);
     void nameSlot(int slot);
 
     Game m_game;
@@ -81,6 +96,19 @@ private:
     std::array<QPushButton*, kButtonCount> m_buttons{};
     CardPicture* m_addCard = nullptr;
     std::array<QTimer, kTimerCount> m_timers;
+
+    // Every control made so far, by its row in the layout table; a label made late goes beneath
+    // the next control made, so that the stack is the table's order whatever the order of making.
+    std::vector<QWidget*> m_controls;
+
+    // Shrinking a caption to fit measures it at every size tried, and the same two captions sit
+    // on a hundred labels of one width, so each is fitted once.
+    struct Fit {
+        QString caption;
+        int width = 0;
+        QFont font;
+    };
+    std::vector<Fit> m_fits;
 };
 
 } // namespace vantor

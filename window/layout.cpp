@@ -143,7 +143,7 @@ QString familyMemberName(Family family, int slot)
     case Family::Lbldeck: stem = "Lbldeck"; break;
     case Family::None: break;
     }
-    return QStringLiteral("%1(%2)").arg(QLatin1String(stem)).arg(slot);
+    return QLatin1String(stem) + u'(' + QString::number(slot) + u')';
 }
 
 const std::vector<ControlLayout>& layoutTable()

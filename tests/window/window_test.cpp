@@ -35,7 +35,8 @@ std::unique_ptr<frmvantor> openWindow(const ScriptedDeck& deck = ScriptedDeck(Sc
     return window;
 }
 
-bool isShown(const QWidget* widget) { return !widget->isHidden(); }
+// A slot's label that the window has not made yet counts as hidden.
+bool isShown(const QWidget* widget) { return widget != nullptr && !widget->isHidden(); }
 
 // A real click, on a control that the player could click.
 bool click(QWidget* widget)
@@ -97,7 +98,8 @@ QStringList mismatches(const frmvantor& window)
         expect(isShown(window.Lblinfo2(slot)) == controls.Lblinfo2(slot), QStringLiteral("Lblinfo2") + at);
         expect(isShown(window.Lblinfo3(slot)) == controls.Lblinfo3(slot), QStringLiteral("Lblinfo3") + at);
         expect(isShown(window.Lbldeck(slot)) == controls.Lbldeck(slot).visible, QStringLiteral("Lbldeck") + at);
-        expect(window.Lbldeck(slot)->text() == text(controls.Lbldeck(slot).caption),
+        const QLabel* size = window.Lbldeck(slot);
+        expect(size == nullptr || size->text() == text(controls.Lbldeck(slot).caption),
                QStringLiteral("Lbldeck") + at + " caption");
     }
     const AddCardState& addCard = controls.Picadd();
@@ -153,10 +155,11 @@ void WindowTest::layout()
     QFETCH(QString, name);
     if (!m_opening)
         m_opening = openWindow();
-    const frmvantor* window = m_opening.get();
+    frmvantor* window = m_opening.get();
     const Controls opening;
     const ControlLayout& row = layoutOf(name);
-    QWidget* widget = window->findChild<QWidget*>(name);
+    const bool slotLabel = row.kind == ControlKind::Label && row.family != Family::None;
+    QWidget* widget = slotLabel ? window->slotLabel(row.family, row.slot) : window->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
 
     QCOMPARE(widget->geometry(), toPixels(row.place));
@@ -298,6 +301,22 @@ void WindowTest::window()
     QCOMPARE(picture.pixelColor(picture.width() - 10, picture.height() - 10), QColor(Qt::black));
 }
 
+void WindowTest::lateLabelsStackInTableOrder()
+{
+    auto window = openWindow();
+    // Made in the reverse of the table's order: the stack must still be the table's.
+    for (Family family : {Family::Lbldeck, Family::Lblinfo3, Family::Lblinfo2})
+        for (int slot = kCards - 1; slot >= 0; --slot)
+            window->slotLabel(family, slot);
+    const QObjectList& stack = window->children();
+    qsizetype below = -1;
+    for (const ControlLayout& row : layoutTable()) {
+        const qsizetype place = stack.indexOf(window->findChild<QWidget*>(row.name));
+        QVERIFY2(place > below, qPrintable(row.name));
+        below = place;
+    }
+}
+
 // ---- Phases ----------------------------------------------------------------------------------
 
 void WindowTest::phases_data()
@@ -360,7 +379,7 @@ void WindowTest::phases()
         if (deckInOrder) {
             QVERIFY(window->Piccard(slot)->isVisible());
             QCOMPARE(window->Piccard(slot)->pixmap().cacheKey(), window->Picmcard(slot).cacheKey());
-            QVERIFY(!window->Lbldeck(slot)->isVisible());
+            QVERIFY(!isShown(window->Lbldeck(slot)));
         }
     }
     const QStringList wrong = mismatches(*window);
@@ -370,7 +389,7 @@ void WindowTest::phases()
     if (!slotsEnabled && window->Piccard(3)->isVisible()) {
         QTest::mouseClick(window->Piccard(3), Qt::LeftButton);
         QCOMPARE(window->game().state().select_mode, 0);
-        QVERIFY(!window->Lblinfo2(3)->isVisible());
+        QVERIFY(!isShown(window->Lblinfo2(3)));
         QCOMPARE(window->label(Label::Lblpenalty)->isVisible(), false);
     }
 }
@@ -535,7 +554,7 @@ void WindowTest::accessibleNames()
 
     // The two of hearts goes onto the ace: one pile of two cards.
     QVERIFY(play(*window, {"card 1"}));
-    QVERIFY(window->Lblinfo3(0)->isVisible());
+    QVERIFY(isShown(window->Lblinfo3(0)));
     QVERIFY(play(*window, {"card 0"}));
     QCOMPARE(accessibleName(window->Piccard(0)), QStringLiteral("Two of hearts, 2 cards"));
 }

@@ -15,6 +15,7 @@ private slots:
     void slotPlaces_data();
     void slotPlaces();
     void window();
+    void lateLabelsStackInTableOrder();
     void phases_data();
     void phases();
     void accessKeys_data();
