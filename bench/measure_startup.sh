@@ -6,6 +6,8 @@
 # to fail a build.
 #
 #   start     from the fork of the program to the X server's MapNotify of its window
+#   frame     from the fork to the window's first picture reaching the server (its first damage):
+#             what the program leaves until after the map still counts here
 #   VmHWM     peak resident memory, read once the window has been mapped and left for a second
 #   idle CPU  CPU time of all the program's threads over the next idle seconds: the scheduler's
 #             run time in nanoseconds (the ratio is judged on it), and utime+stime in 10 ms ticks
@@ -48,9 +50,9 @@ tick_ms=$((1000 / $(getconf CLK_TCK)))
 run_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d\n", sum }'; }
 microseconds() { echo "${1//[.,]/}"; } # $EPOCHREALTIME has six decimals
 
-# One run: prints "START-MS HWM-KIB IDLE-MS IDLE-TICKS".
+# One run: prints "START-MS HWM-KIB IDLE-MS IDLE-TICKS FRAME-MS".
 measure() {
-    local program=$1 title=$2 started mapped hwm ticks0 ns0 ticks1 ns1
+    local program=$1 title=$2 started mapped painted hwm ticks0 ns0 ticks1 ns1
     "$clock" "$title" 30 >"$scratch/clock" 2>&1 &
     clock_pid=$!
     wait_for grep -q '^ready$' "$scratch/clock" || { echo "the window clock did not start" >&2; return 1; }
@@ -60,6 +62,7 @@ measure() {
     wait "$clock_pid" || { cat "$scratch/clock" >&2; return 1; }
     clock_pid=
     read -r mapped _ < <(sed -n 2p "$scratch/clock")
+    painted=$(sed -n 3p "$scratch/clock")
     sleep 1
     hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app/status")
     ticks0=$(cpu_ticks "$app")
@@ -74,8 +77,9 @@ measure() {
     kill "$app"
     wait "$app" 2>/dev/null || true
     app=
-    awk -v s="$(microseconds "$started")" -v m="$mapped" -v h="$hwm" -v n0="$ns0" -v n1="$ns1" \
-        -v t="$(((ticks1 - ticks0) * tick_ms))" 'BEGIN { printf "%.1f %d %.1f %d\n", (m - s) / 1000, h, (n1 - n0) / 1e6, t }'
+    awk -v s="$(microseconds "$started")" -v m="$mapped" -v p="$painted" -v h="$hwm" -v n0="$ns0" -v n1="$ns1" \
+        -v t="$(((ticks1 - ticks0) * tick_ms))" 'BEGIN {
+            printf "%.1f %d %.1f %d %s\n", (m - s) / 1000, h, (n1 - n0) / 1e6, t, p == "-" || p == "" ? "-" : sprintf("%.1f", (p - s) / 1000) }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -87,7 +91,7 @@ measure "$game" "Vantor Solitaire II" >/dev/null
 measure "$bare" "Bare window" >/dev/null
 : >"$scratch/game.runs"
 : >"$scratch/bare.runs"
-echo "each run: start (ms), VmHWM (KiB), idle CPU by the scheduler (ms), idle CPU in ticks (ms)"
+echo "each run: start (ms), VmHWM (KiB), idle CPU by the scheduler (ms), idle CPU in ticks (ms), first frame (ms)"
 for run in $(seq "$runs"); do
     measure "$game" "Vantor Solitaire II" >>"$scratch/game.runs"
     measure "$bare" "Bare window" >>"$scratch/bare.runs"
@@ -98,14 +102,15 @@ echo
 printf '%-26s %12s %12s %8s %8s\n' "median" "game" "bare" "ratio" "target"
 row() { # NAME COLUMN TARGET (empty: printed for reference only)
     local game_median bare_median
-    game_median=$(awk -v c="$2" '{ print $c }' "$scratch/game.runs" | median)
-    bare_median=$(awk -v c="$2" '{ print $c }' "$scratch/bare.runs" | median)
+    game_median=$(awk -v c="$2" '$c != "-" { print $c }' "$scratch/game.runs" | median)
+    bare_median=$(awk -v c="$2" '$c != "-" { print $c }' "$scratch/bare.runs" | median)
     awk -v name="$1" -v g="$game_median" -v b="$bare_median" -v t="$3" 'BEGIN {
         r = b > 0 ? g / b : 0
         verdict = t == "" ? "" : (b > 0 && r <= t ? "PASS" : "MISS")
         printf "%-26s %12.1f %12.1f %8.3f %8s %s\n", name, g, b, r, t == "" ? "" : "<= " t, verdict }'
 }
 row "start to mapped (ms)" 1 1.2
+row "start to first frame (ms)" 5 ""
 row "VmHWM (KiB)" 2 1.25
 row "idle CPU, scheduler (ms)" 3 1.1
 row "idle CPU, utime+stime (ms)" 4 ""
