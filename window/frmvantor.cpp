@@ -62,8 +62,9 @@ frmvantor::frmvantor(Uniform uniform, QWidget* parent)
     setAutoFillBackground(true);
 
     loadPictures();
-    createControls();
+    m_controls.assign(layoutTable().size(), nullptr);
     createTimers();
+    // Makes the controls the game shows at the start, in the table's order.
     apply(true);
     centreOnScreen();
 }
@@ -77,72 +78,48 @@ void frmvantor::loadPictures()
     m_addCardPicture = orBlank(pictures::addCard(ratio));
 }
 
-void frmvantor::createControls()
+QWidget* frmvantor::control(const ControlLayout& row)
 {
     const std::vector<ControlLayout>& table = layoutTable();
-    m_controls.assign(table.size(), nullptr);
-    // Labels first: a later sibling is drawn above an earlier one, and pictures and buttons must
-    // cover the labels wherever they overlap.
-    for (const ControlLayout& row : table) {
-        if (row.kind != ControlKind::Label || row.family != Family::None)
-            continue;
-        QLabel* label = createLabel(row);
-        if (row.label)
-            m_labels.at(at(*row.label)) = label;
+    if (&row < table.data() || &row >= table.data() + table.size())
+        throw std::invalid_argument("not a row of the layout table");
+    const std::size_t index = at(&row - table.data());
+    if (m_controls.at(index) == nullptr) {
+        make(index);
+        applyRow(index, m_applied, m_applied, true);
     }
-    for (const ControlLayout& row : table) {
-        if (row.kind == ControlKind::Picture) {
-            auto* picture = new CardPicture(this);
-            m_controls.at(at(&row - table.data())) = picture;
-            picture->setObjectName(row.name);
-            picture->setGeometry(toPixels(row.place));
-            if (row.family == Family::Piccard) {
-                m_slots.at(at(row.slot)) = picture;
-                connect(picture, &CardPicture::clicked, this, [this, slot = row.slot] { Piccard_Click(slot); });
-            } else {
-                m_addCard = picture;
-                picture->setPixmap(m_addCardPicture);
-                picture->setAccessibleName(QStringLiteral("Add card"));
-                connect(picture, &CardPicture::clicked, this, &frmvantor::Picadd_Click);
-            }
-        } else if (row.kind == ControlKind::Button) {
-            auto* button = new QPushButton(row.caption, this);
-            m_controls.at(at(&row - table.data())) = button;
-            button->setObjectName(row.name);
-            button->setGeometry(toPixels(row.place));
-            button->setFocusPolicy(Qt::NoFocus);
-            // A flat button paints no bevel, only its face, which the filled background gives.
-            button->setFlat(true);
-            button->setAutoFillBackground(true);
-            QPalette face = button->palette();
-            face.setColor(QPalette::Button, row.colour);
-            button->setPalette(face);
-            const Button which = *row.button;
-            m_buttons.at(at(which)) = button;
-            switch (which) {
-            case Button::Cmdnew: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdnew_Click); break;
-            case Button::Cmdstart: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdstart_Click); break;
-            case Button::Cmdquit: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdquit_Click); break;
-            }
-        }
-    }
+    return m_controls.at(index);
 }
 
-QLabel* frmvantor::createLabel(const ControlLayout& row)
+QWidget* frmvantor::make(std::size_t index)
 {
-    const std::vector<ControlLayout>& table = layoutTable();
-    const std::size_t index = at(&row - table.data());
-    auto* label = new QLabel(this);
-    m_controls.at(index) = label;
+    const ControlLayout& row = layoutTable().at(index);
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case ControlKind::Label: control = makeLabel(row); break;
+    case ControlKind::Picture: control = makePicture(row); break;
+    case ControlKind::Button: control = makeButton(row); break;
+    }
+    control->setObjectName(row.name);
+    control->setGeometry(toPixels(row.place));
     const auto above = std::find_if(m_controls.begin() + std::ptrdiff_t(index) + 1, m_controls.end(),
-                                    [](const QWidget* control) { return control != nullptr; });
+                                    [](const QWidget* made) { return made != nullptr; });
     if (above != m_controls.end())
-        label->stackUnder(*above);
-    label->setObjectName(row.name);
-    label->setGeometry(toPixels(row.place));
+        control->stackUnder(*above);
+    m_controls.at(index) = control;
+    return control;
+}
+
+QLabel* frmvantor::makeLabel(const ControlLayout& row)
+{
+    auto* label = new QLabel(this);
+    if (row.label)
+        m_labels.at(at(*row.label)) = label;
+    else if (row.family != Family::None)
+        slotLabels(row.family).at(at(row.slot)) = label;
     paintBlackBehind(label, row.colour);
     if (row.font == FontRole::Fitted) {
-        const int width = label->width();
+        const int width = toPixels(row.place).width();
         auto fit = std::find_if(m_fits.begin(), m_fits.end(),
                                 [&](const Fit& f) { return f.width == width && f.caption == row.caption; });
         if (fit == m_fits.end())
@@ -157,6 +134,41 @@ QLabel* frmvantor::createLabel(const ControlLayout& row)
     return label;
 }
 
+CardPicture* frmvantor::makePicture(const ControlLayout& row)
+{
+    auto* picture = new CardPicture(this);
+    if (row.family == Family::Piccard) {
+        m_slots.at(at(row.slot)) = picture;
+        connect(picture, &CardPicture::clicked, this, [this, slot = row.slot] { Piccard_Click(slot); });
+    } else {
+        m_addCard = picture;
+        picture->setPixmap(m_addCardPicture);
+        picture->setAccessibleName(QStringLiteral("Add card"));
+        connect(picture, &CardPicture::clicked, this, &frmvantor::Picadd_Click);
+    }
+    return picture;
+}
+
+QPushButton* frmvantor::makeButton(const ControlLayout& row)
+{
+    auto* button = new QPushButton(row.caption, this);
+    button->setFocusPolicy(Qt::NoFocus);
+    // A flat button paints no bevel, only its face, which the filled background gives.
+    button->setFlat(true);
+    button->setAutoFillBackground(true);
+    QPalette face = button->palette();
+    face.setColor(QPalette::Button, row.colour);
+    button->setPalette(face);
+    const Button which = *row.button;
+    m_buttons.at(at(which)) = button;
+    switch (which) {
+    case Button::Cmdnew: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdnew_Click); break;
+    case Button::Cmdstart: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdstart_Click); break;
+    case Button::Cmdquit: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdquit_Click); break;
+    }
+    return button;
+}
+
 std::array<QLabel*, kCards>& frmvantor::slotLabels(Family family)
 {
     switch (family) {
@@ -167,16 +179,6 @@ std::array<QLabel*, kCards>& frmvantor::slotLabels(Family family)
     case Family::None: break;
     }
     throw std::invalid_argument("not a family of slot labels");
-}
-
-QLabel* frmvantor::slotLabel(Family family, int slot)
-{
-    QLabel*& label = slotLabels(family).at(at(slot));
-    if (label == nullptr) {
-        label = createLabel(layoutOf(familyMemberName(family, slot)));
-        applyLabel(label, {}, slotLabelState(m_applied, family, slot), true);
-    }
-    return label;
 }
 
 LabelState frmvantor::slotLabelState(const Controls& controls, Family family, int slot)
@@ -190,6 +192,23 @@ LabelState frmvantor::slotLabelState(const Controls& controls, Family family, in
     case Family::None: break;
     }
     throw std::invalid_argument("not a family of slot labels");
+}
+
+bool frmvantor::isShownIn(const Controls& controls, const ControlLayout& row)
+{
+    if (row.label)
+        return controls.label(*row.label).visible;
+    if (row.button)
+        return controls.isShown(*row.button);
+    switch (row.family) {
+    case Family::Piccard: return controls.Piccard(row.slot).visible;
+    case Family::Lblinfo2:
+    case Family::Lblinfo3:
+    case Family::Lbldeck: return slotLabelState(controls, row.family, row.slot).visible;
+    case Family::None: break;
+    }
+    // The add card moves and hides; the title and the credits are always there.
+    return row.kind != ControlKind::Picture || controls.Picadd().visible;
 }
 
 void frmvantor::createTimers()
@@ -282,47 +301,15 @@ void frmvantor::apply(bool everything)
 {
     const Controls& now = m_game.controls();
     const Controls& was = m_applied;
-    const auto changed = [everything](const auto& before, const auto& after) { return everything || before != after; };
-
-    for (int slot = 0; slot < kCards; ++slot) {
-        const SlotState& shown = now.Piccard(slot);
-        const SlotState& before = was.Piccard(slot);
-        CardPicture* picture = m_slots.at(at(slot));
-        if (changed(before.card, shown.card))
-            picture->setPixmap(m_faces.at(at(shown.card)));
-        if (changed(before.enabled, shown.enabled))
-            picture->setEnabled(shown.enabled);
-        if (changed(before.visible, shown.visible))
-            picture->setVisible(shown.visible);
-        for (Family family : {Family::Lblinfo2, Family::Lblinfo3, Family::Lbldeck})
-            applySlotLabel(family, slot, was, now, everything);
-        if (changed(before.card, shown.card) || changed(was.Lbldeck(slot), now.Lbldeck(slot)))
-            nameSlot(slot);
-    }
-
-    const AddCardState& addCard = now.Picadd();
-    if (changed(was.Picadd().left, addCard.left) || changed(was.Picadd().top, addCard.top))
-        m_addCard->move(toPixels(addCard.left), toPixels(addCard.top));
-    if (changed(was.Picadd().visible, addCard.visible))
-        m_addCard->setVisible(addCard.visible);
-
-    for (int i = 0; i < kLabelCount; ++i) {
-        const auto which = static_cast<Label>(i);
-        applyLabel(m_labels.at(at(which)), was.label(which), now.label(which), everything);
-    }
-
-    for (int i = 0; i < kButtonCount; ++i) {
-        const auto which = static_cast<Button>(i);
-        if (changed(was.isShown(which), now.isShown(which)))
-            m_buttons.at(at(which))->setVisible(now.isShown(which));
-    }
+    for (std::size_t row = 0; row < m_controls.size(); ++row)
+        applyRow(row, was, now, everything);
 
     // A timer that a handler stopped and started again counts one more start: it begins a whole
     // interval anew from here, as a freshly enabled timer does.
     for (int i = 0; i < kTimerCount; ++i) {
         const auto which = static_cast<Timer>(i);
         const TimerState& wanted = now.timer(which);
-        if (!changed(was.timer(which), wanted))
+        if (!everything && was.timer(which) == wanted)
             continue;
         QTimer& timer = m_timers.at(at(which));
         if (!wanted.running)
@@ -335,21 +322,62 @@ void frmvantor::apply(bool everything)
     m_appliedRevision = now.revision();
 }
 
+void frmvantor::applyRow(std::size_t index, const Controls& was, const Controls& now, bool everything)
+{
+    const ControlLayout& row = layoutTable().at(index);
+    QWidget* control = m_controls.at(index);
+    if (control == nullptr) {
+        if (!isShownIn(now, row))
+            return;
+        control = make(index);
+        everything = true;
+    }
+    if (row.label) {
+        applyLabel(m_labels.at(at(*row.label)), was.label(*row.label), now.label(*row.label), everything);
+    } else if (row.button) {
+        if (everything || was.isShown(*row.button) != now.isShown(*row.button))
+            control->setVisible(now.isShown(*row.button));
+    } else if (row.family == Family::Piccard) {
+        applySlot(row.slot, was, now, everything);
+    } else if (row.family != Family::None) {
+        applyLabel(slotLabels(row.family).at(at(row.slot)), slotLabelState(was, row.family, row.slot),
+                   slotLabelState(now, row.family, row.slot), everything);
+    } else if (row.kind == ControlKind::Picture) {
+        applyAddCard(was.Picadd(), now.Picadd(), everything);
+    } else if (everything) {
+        control->setVisible(true);
+    }
+}
+
+void frmvantor::applySlot(int slot, const Controls& was, const Controls& now, bool everything)
+{
+    const SlotState& shown = now.Piccard(slot);
+    const SlotState& before = was.Piccard(slot);
+    CardPicture* picture = m_slots.at(at(slot));
+    if (everything || before.card != shown.card)
+        picture->setPixmap(m_faces.at(at(shown.card)));
+    if (everything || before.enabled != shown.enabled)
+        picture->setEnabled(shown.enabled);
+    if (everything || before.visible != shown.visible)
+        picture->setVisible(shown.visible);
+    if (everything || before.card != shown.card || was.Lbldeck(slot) != now.Lbldeck(slot))
+        nameSlot(slot);
+}
+
+void frmvantor::applyAddCard(const AddCardState& was, const AddCardState& now, bool everything)
+{
+    if (everything || was.left != now.left || was.top != now.top)
+        m_addCard->move(toPixels(now.left), toPixels(now.top));
+    if (everything || was.visible != now.visible)
+        m_addCard->setVisible(now.visible);
+}
+
 void frmvantor::applyLabel(QLabel* label, const LabelState& before, const LabelState& after, bool everything)
 {
     if (everything || before.caption != after.caption)
         label->setText(toQString(after.caption));
     if (everything || before.visible != after.visible)
         label->setVisible(after.visible);
-}
-
-void frmvantor::applySlotLabel(Family family, int slot, const Controls& was, const Controls& now, bool everything)
-{
-    // A label not made yet is hidden, and is made, with the state it had, once it is to be shown.
-    const LabelState after = slotLabelState(now, family, slot);
-    if (slotLabels(family).at(at(slot)) == nullptr && !after.visible)
-        return;
-    applyLabel(slotLabel(family, slot), slotLabelState(was, family, slot), after, everything);
 }
 
 void frmvantor::nameSlot(int slot)

@@ -31,19 +31,20 @@ public:
 
     const Game& game() const { return m_game; }
 
+    // Every control is made the first time the game shows it: most never are (the markers and
+    // pile sizes of most slots), the counters and two of the buttons not before a game starts, and
+    // a window with fewer widgets shows sooner. Until then these give nullptr, which stands for a
+    // hidden control in its first state.
     CardPicture* Piccard(int slot) const { return m_slots.at(at(slot)); }
     CardPicture* Picadd() const { return m_addCard; }
-    // A slot's marker and pile-size labels are made the first time they have something to show:
-    // most never do, and a window with 156 fewer widgets shows sooner. Until then these give
-    // nullptr, which stands for a hidden label with its first caption.
     QLabel* Lblinfo2(int slot) const { return m_movingThis.at(at(slot)); }
     QLabel* Lblinfo3(int slot) const { return m_toHere.at(at(slot)); }
     QLabel* Lbldeck(int slot) const { return m_pileSizes.at(at(slot)); }
-    // The label of a slot family (Lblinfo2, Lblinfo3 or Lbldeck), made now if it was not yet;
-    // std::invalid_argument for another family.
-    QLabel* slotLabel(Family family, int slot);
     QLabel* label(Label which) const { return m_labels.at(at(which)); }
     QPushButton* button(Button which) const { return m_buttons.at(at(which)); }
+    // The control of a row of layoutTable(), made now, in the state the game gives it, if it was
+    // not yet; std::invalid_argument for a row from elsewhere.
+    QWidget* control(const ControlLayout& row);
     const QTimer& timer(Timer which) const { return m_timers.at(at(which)); }
     // The face of each card, ready to be copied into a slot; never shown itself.
     const QPixmap& Picmcard(int card) const { return m_faces.at(at(card)); }
@@ -66,19 +67,29 @@ private:
     template <typename E> static std::size_t at(E value) { return static_cast<std::size_t>(value); }
 
     void loadPictures();
-    void createControls();
-    QLabel* createLabel(const ControlLayout& row);
-    std::array<QLabel*, kCards>& slotLabels(Family family);
     void createTimers();
     void centreOnScreen();
+
+    // Makes the control of a table row, not yet in the game's state, and stacks it as the table
+    // orders it.
+    QWidget* make(std::size_t row);
+    QLabel* makeLabel(const ControlLayout& row);
+    CardPicture* makePicture(const ControlLayout& row);
+    QPushButton* makeButton(const ControlLayout& row);
+    std::array<QLabel*, kCards>& slotLabels(Family family);
 
     // Applies what changed in the game's Controls since the last call; nothing at all when
     // nothing did, so that the 2 ms draw tick stays cheap.
     void sync();
     void apply(bool everything);
+    // One control: made here once the game first shows it; then every field that changed, or
+    // every field at all for a control just made.
+    void applyRow(std::size_t row, const Controls& was, const Controls& now, bool everything);
+    void applySlot(int slot, const Controls& was, const Controls& now, bool everything);
+    void applyAddCard(const AddCardState& was, const AddCardState& now, bool everything);
     static void applyLabel(QLabel* label, const LabelState& before, const LabelState& after, bool everything);
-    void applySlotLabel(Family family, int slot, const Controls& was, const Controls& now, bool everything);
     static LabelState slotLabelState(const Controls& controls, Family family, int slot);
+    static bool isShownIn(const Controls& controls, const ControlLayout& row);
     void nameSlot(int slot);
 
     Game m_game;
@@ -97,8 +108,9 @@ private:
     CardPicture* m_addCard = nullptr;
     std::array<QTimer, kTimerCount> m_timers;
 
-    // Every control made so far, by its row in the layout table; a label made late goes beneath
-    // the next control made, so that the stack is the table's order whatever the order of making.
+    // Every control made so far, by its row in the layout table; a control made late goes
+    // beneath the next control made, so that the stack is the table's order whatever the order
+    // of making: pictures and buttons above the labels they overlap.
     std::vector<QWidget*> m_controls;
 
     // Shrinking a caption to fit measures it at every size tried, and the same two captions sit

@@ -143,7 +143,18 @@ QString familyMemberName(Family family, int slot)
     case Family::Lbldeck: stem = "Lbldeck"; break;
     case Family::None: break;
     }
-    return QLatin1String(stem) + u'(' + QString::number(slot) + u')';
+    // Built by hand: the table names 208 slot controls before the window can show.
+    QString name;
+    name.reserve(12);
+    name.append(QLatin1String(stem)).append(u'(');
+    if (slot < 0 || slot >= 100)
+        name.append(QString::number(slot));
+    else {
+        if (slot >= 10)
+            name.append(QChar(u'0' + slot / 10));
+        name.append(QChar(u'0' + slot % 10));
+    }
+    return name.append(u')');
 }
 
 const std::vector<ControlLayout>& layoutTable()

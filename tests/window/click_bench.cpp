@@ -27,10 +27,10 @@ QWidget* pickClickable(const frmvantor& window, QRandomGenerator& chooser, int s
     QList<QWidget*> clickable;
     for (int i = 0; i < kButtonCount; ++i) {
         QPushButton* button = window.button(static_cast<Button>(i));
-        if (button->isVisible() && (button->objectName() != QLatin1String("Cmdquit") || step % 211 == 0))
+        if (button != nullptr && button->isVisible() && (button->objectName() != QLatin1String("Cmdquit") || step % 211 == 0))
             clickable << button;
     }
-    if (window.Picadd()->isVisible())
+    if (window.Picadd() != nullptr && window.Picadd()->isVisible())
         clickable << window.Picadd() << window.Picadd() << window.Picadd();
     for (int slot = 0; slot < kCards; ++slot)
         if (window.Piccard(slot)->isVisible() && window.Piccard(slot)->isEnabled())

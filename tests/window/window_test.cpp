@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace vantor;
 
@@ -35,13 +36,13 @@ std::unique_ptr<frmvantor> openWindow(const ScriptedDeck& deck = ScriptedDeck(Sc
     return window;
 }
 
-// A slot's label that the window has not made yet counts as hidden.
+// A control that the window has not made yet counts as hidden.
 bool isShown(const QWidget* widget) { return widget != nullptr && !widget->isHidden(); }
 
 // A real click, on a control that the player could click.
 bool click(QWidget* widget)
 {
-    if (!widget->isVisible())
+    if (widget == nullptr || !widget->isVisible())
         return false;
     QTest::mouseClick(widget, Qt::LeftButton);
     return true;
@@ -67,7 +68,7 @@ bool play(frmvantor& window, const QStringList& steps)
                 target = window.Picadd();
             else if (verb == QLatin1String("card"))
                 target = window.Piccard(words.at(1).toInt());
-            if (target == nullptr || !click(target)) {
+            if (!click(target)) {
                 qWarning("cannot click for step %s", qPrintable(step));
                 return false;
             }
@@ -103,14 +104,16 @@ QStringList mismatches(const frmvantor& window)
                QStringLiteral("Lbldeck") + at + " caption");
     }
     const AddCardState& addCard = controls.Picadd();
-    expect(isShown(window.Picadd()) == addCard.visible, QStringLiteral("Picadd shown"));
-    expect(window.Picadd()->pos() == QPoint(toPixels(addCard.left), toPixels(addCard.top)),
+    const CardPicture* addCardPicture = window.Picadd();
+    expect(isShown(addCardPicture) == addCard.visible, QStringLiteral("Picadd shown"));
+    expect(addCardPicture == nullptr || addCardPicture->pos() == QPoint(toPixels(addCard.left), toPixels(addCard.top)),
            QStringLiteral("Picadd place"));
     for (int i = 0; i < kLabelCount; ++i) {
         const auto which = static_cast<Label>(i);
         const QString name = text(nameOf(which));
-        expect(isShown(window.label(which)) == controls.label(which).visible, name + " shown");
-        expect(window.label(which)->text() == text(controls.label(which).caption), name + " caption");
+        const QLabel* label = window.label(which);
+        expect(isShown(label) == controls.label(which).visible, name + " shown");
+        expect(label == nullptr || label->text() == text(controls.label(which).caption), name + " caption");
     }
     for (int i = 0; i < kButtonCount; ++i) {
         const auto which = static_cast<Button>(i);
@@ -158,9 +161,9 @@ void WindowTest::layout()
     frmvantor* window = m_opening.get();
     const Controls opening;
     const ControlLayout& row = layoutOf(name);
-    const bool slotLabel = row.kind == ControlKind::Label && row.family != Family::None;
-    QWidget* widget = slotLabel ? window->slotLabel(row.family, row.slot) : window->findChild<QWidget*>(name);
+    QWidget* widget = window->control(row);
     QVERIFY(widget != nullptr);
+    QCOMPARE(widget->objectName(), name);
 
     QCOMPARE(widget->geometry(), toPixels(row.place));
 
@@ -301,13 +304,14 @@ void WindowTest::window()
     QCOMPARE(picture.pixelColor(picture.width() - 10, picture.height() - 10), QColor(Qt::black));
 }
 
-void WindowTest::lateLabelsStackInTableOrder()
+void WindowTest::lateControlsStackInTableOrder()
 {
     auto window = openWindow();
     // Made in the reverse of the table's order: the stack must still be the table's.
-    for (Family family : {Family::Lbldeck, Family::Lblinfo3, Family::Lblinfo2})
-        for (int slot = kCards - 1; slot >= 0; --slot)
-            window->slotLabel(family, slot);
+    const std::vector<ControlLayout>& table = layoutTable();
+    for (auto row = table.rbegin(); row != table.rend(); ++row)
+        window->control(*row);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, window->control(ControlLayout{}));
     const QObjectList& stack = window->children();
     qsizetype below = -1;
     for (const ControlLayout& row : layoutTable()) {
@@ -363,17 +367,17 @@ void WindowTest::phases()
     QVERIFY(play(*window, steps));
 
     for (int i = 0; i < kButtonCount; ++i) {
-        QPushButton* button = window->button(static_cast<Button>(i));
-        QCOMPARE(button->isVisible(), button->objectName() == shownButton);
+        const auto which = static_cast<Button>(i);
+        QCOMPARE(isShown(window->button(which)), text(nameOf(which)) == shownButton);
     }
     for (Label label : {Label::Lblohje1, Label::Lblohje2, Label::Lblohje3})
-        QCOMPARE(window->label(label)->isVisible(), instructions);
-    QCOMPARE(window->label(Label::Lblscore1)->isVisible(), score);
-    QCOMPARE(window->label(Label::Lblscore2)->isVisible(), score);
-    QCOMPARE(window->label(Label::Lblcards1)->isVisible(), cardsLeft);
-    QCOMPARE(window->label(Label::Lblcards2)->isVisible(), cardsLeft);
-    QCOMPARE(window->label(Label::Lblhigh2)->isVisible(), highScore);
-    QCOMPARE(window->Picadd()->isVisible(), addCard);
+        QCOMPARE(isShown(window->label(label)), instructions);
+    QCOMPARE(isShown(window->label(Label::Lblscore1)), score);
+    QCOMPARE(isShown(window->label(Label::Lblscore2)), score);
+    QCOMPARE(isShown(window->label(Label::Lblcards1)), cardsLeft);
+    QCOMPARE(isShown(window->label(Label::Lblcards2)), cardsLeft);
+    QCOMPARE(isShown(window->label(Label::Lblhigh2)), highScore);
+    QCOMPARE(isShown(window->Picadd()), addCard);
     for (int slot = 0; slot < kCards; ++slot) {
         QCOMPARE(window->Piccard(slot)->isEnabled(), slotsEnabled);
         if (deckInOrder) {
@@ -390,7 +394,7 @@ void WindowTest::phases()
         QTest::mouseClick(window->Piccard(3), Qt::LeftButton);
         QCOMPARE(window->game().state().select_mode, 0);
         QVERIFY(!isShown(window->Lblinfo2(3)));
-        QCOMPARE(window->label(Label::Lblpenalty)->isVisible(), false);
+        QVERIFY(!isShown(window->label(Label::Lblpenalty)));
     }
 }
 
@@ -426,10 +430,10 @@ void WindowTest::accessKeys()
     QTest::keyClick(window.get(), key, Qt::AltModifier);
     if (presses) {
         // The button shows itself pressed for a moment before it reports the click.
-        QTRY_VERIFY(window->button(shownAfter)->isVisible());
+        QTRY_VERIFY(isShown(window->button(shownAfter)));
     } else {
         QTest::qWait(400);
-        QVERIFY(window->button(shownAfter)->isVisible());
+        QVERIFY(isShown(window->button(shownAfter)));
         if (steps.isEmpty())
             QCOMPARE(window->game().controls().revision(), before);
     }
@@ -480,10 +484,10 @@ void WindowTest::widgetsFollowControls()
         for (int i = 0; i < kButtonCount; ++i) {
             QPushButton* button = window->button(static_cast<Button>(i));
             // Quit now and then, not at every chance, so that games get long.
-            if (button->isVisible() && (button->objectName() != QLatin1String("Cmdquit") || step % 97 == 0))
+            if (isShown(button) && (button->objectName() != QLatin1String("Cmdquit") || step % 97 == 0))
                 clickable << button;
         }
-        if (window->Picadd()->isVisible())
+        if (isShown(window->Picadd()))
             clickable << window->Picadd() << window->Picadd() << window->Picadd();
         for (int slot = 0; slot < kCards; ++slot)
             if (window->Piccard(slot)->isVisible() && window->Piccard(slot)->isEnabled())
@@ -542,10 +546,10 @@ void WindowTest::accessibleNames()
     auto window = openWindow(ScriptedDeck({0, 1}));
     QCOMPARE(accessibleName(window->Piccard(6)), QStringLiteral("Seven of hearts"));
     QCOMPARE(accessibleName(window->Piccard(51)), QStringLiteral("King of spades"));
-    QCOMPARE(accessibleName(window->Picadd()), QStringLiteral("Add card"));
+    QCOMPARE(accessibleName(window->control(layoutOf(QStringLiteral("Picadd")))), QStringLiteral("Add card"));
     QCOMPARE(accessibleName(window->button(Button::Cmdstart)), QStringLiteral("Start Playing"));
-    QCOMPARE(accessibleName(window->button(Button::Cmdquit)), QStringLiteral("Quit"));
-    QCOMPARE(accessibleName(window->button(Button::Cmdnew)), QStringLiteral("New game"));
+    QCOMPARE(accessibleName(window->control(layoutOf(QStringLiteral("Cmdquit")))), QStringLiteral("Quit"));
+    QCOMPARE(accessibleName(window->control(layoutOf(QStringLiteral("Cmdnew")))), QStringLiteral("New game"));
 
     QVERIFY(play(*window, {"start", "add*2"}));
     QCOMPARE(accessibleName(window->Piccard(0)), QStringLiteral("Ace of hearts, 1 card"));

@@ -15,7 +15,7 @@ private slots:
     void slotPlaces_data();
     void slotPlaces();
     void window();
-    void lateLabelsStackInTableOrder();
+    void lateControlsStackInTableOrder();
     void phases_data();
     void phases();
     void accessKeys_data();
