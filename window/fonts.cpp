@@ -33,9 +33,29 @@ const QString& registeredFamily()
     return family;
 }
 
+QStringList& heavyFamilyList()
+{
+    static QStringList families{QStringLiteral("Arial Black"), QLatin1String(kBuiltInHeavyFamily)};
+    return families;
+}
+
 } // namespace
 
 void registerBuiltInFonts() { registeredFamily(); }
+
+void settleHeavyFamily()
+{
+    QStringList& families = heavyFamilyList();
+    if (families.size() == 1)
+        return;
+    const QString builtIn = registeredFamily();
+    // Looked up by its own name, as Qt matches a font's first family: an alias that the system
+    // maps to some other face does not count.
+    const bool systemHasIt = !QFontDatabase::styles(families.constFirst()).isEmpty();
+    families = QStringList{systemHasIt ? families.constFirst() : builtIn};
+}
+
+QStringList heavyFamilies() { return heavyFamilyList(); }
 
 QString builtInHeavyFamily() { return registeredFamily(); }
 
@@ -54,12 +74,14 @@ int pixelSizeOf(FontRole role)
 
 bool isItalic(FontRole role) { return role == FontRole::Title || role == FontRole::Credit; }
 
+bool isHeavy(FontRole role) { return role != FontRole::Default && role != FontRole::Fitted; }
+
 QFont fontFor(FontRole role)
 {
-    if (role == FontRole::Default || role == FontRole::Fitted)
+    if (!isHeavy(role))
         return QApplication::font();
     QFont font;
-    font.setFamilies({QStringLiteral("Arial Black"), QLatin1String(kBuiltInHeavyFamily)});
+    font.setFamilies(heavyFamilyList());
     font.setPixelSize(pixelSizeOf(role));
     font.setWeight(QFont::Black);
     font.setItalic(isItalic(role));

@@ -4,10 +4,10 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // The window's heavy face: "Arial Black" where the system has it, otherwise the heavy face built
-// into the program. Qt does not substitute one for the other by itself, so every heavy font names
-// both families in order.
+// into the program.
 
 namespace vantor {
 
@@ -16,21 +16,33 @@ namespace vantor {
 inline constexpr char kBuiltInHeavyFamily[] = VANTOR_HEAVY_FAMILY;
 
 // Registers both built-in faces with the font database, once; later calls do nothing. GUI thread
-// only. It must run before any text in a heavy font is measured or drawn: a heavy font that Qt
-// resolves earlier falls back to another face. Registering reads the system's font list, so the
-// window calls it as late as that allows, right before its first paint, not while it is built.
+// only.
 void registerBuiltInFonts();
 
 // Registers the built-in faces if that has not been done, and gives the family they were
 // registered under: kBuiltInHeavyFamily (also if registering failed).
 QString builtInHeavyFamily();
 
+// Settles, once, which family every heavy font names from here on: "Arial Black" where the
+// system has it, otherwise the built-in face, which it registers. GUI thread only. It reads the
+// system's font list, so the window calls it right before its first paint, not while it is built.
+void settleHeavyFamily();
+
+// The families a heavy font names. Until they are settled, both in order: that resolves to the
+// same face, but only after Qt has listed the system's fallbacks for a family it may not find,
+// which costs more than all the rest of the first text. Once settled, the one that is there.
+QStringList heavyFamilies();
+
 // The font a control of the given role uses; Default is the application's own. It reads no font:
-// building a window of these fonts costs nothing until their text is measured or drawn.
+// building a window of these fonts costs nothing until their text is measured or drawn. A heavy
+// font names heavyFamilies() as they are when it is made.
 QFont fontFor(FontRole role);
 
 // The font at its own size, or smaller where that is what it takes for the text to fit the width.
 QFont fitted(QFont font, const QString& text, int width);
+
+// Whether the role is one of the heavy face's.
+bool isHeavy(FontRole role);
 
 // Pixel size and italics of each heavy role, as the layout gives them.
 int pixelSizeOf(FontRole role);

@@ -125,7 +125,7 @@ QLabel* frmvantor::makeLabel(const ControlLayout& row)
         if (fit == m_fits.end())
             fit = m_fits.insert(m_fits.end(), Fit{row.caption, width, fitted(label->font(), row.caption, width)});
         label->setFont(fit->font);
-    } else if (row.font != FontRole::Default) {
+    } else if (isHeavy(row.font)) {
         label->setFont(fontFor(row.font));
     }
     label->setAlignment(row.alignment | Qt::AlignTop);
@@ -224,11 +224,25 @@ void frmvantor::createTimers()
     connect(&m_timers.at(at(Timer4)), &QTimer::timeout, this, &frmvantor::Timer4_Timer);
 }
 
-void frmvantor::paintEvent(QPaintEvent* /*event*/)
+void frmvantor::showEvent(QShowEvent* /*event*/)
 {
-    // The window is painted before any of its labels. Registering the built-in faces reads the
-    // system's font list, which need not hold up the window's showing, only its first text.
-    registerBuiltInFonts();
+    // Queued, it runs once the window has been asked to map and, as events usually come, before
+    // the window's first paint; where the paint comes first, the paint settles the face itself.
+    QMetaObject::invokeMethod(this, &frmvantor::settleFonts, Qt::QueuedConnection);
+}
+
+void frmvantor::paintEvent(QPaintEvent* /*event*/) { settleFonts(); }
+
+void frmvantor::settleFonts()
+{
+    if (m_heavyFaceSettled)
+        return;
+    m_heavyFaceSettled = true;
+    settleHeavyFamily();
+    const std::vector<ControlLayout>& table = layoutTable();
+    for (std::size_t row = 0; row < table.size(); ++row)
+        if (m_controls.at(row) != nullptr && isHeavy(table.at(row).font))
+            m_controls.at(row)->setFont(fontFor(table.at(row).font));
 }
 
 void frmvantor::centreOnScreen()

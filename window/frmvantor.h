@@ -61,6 +61,8 @@ private slots:
     void Timer4_Timer();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    // The window is painted before any of its labels.
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -68,6 +70,9 @@ private:
 
     void loadPictures();
     void createTimers();
+    // Settles the heavy face, once, and gives it to the labels made before. It reads the system's
+    // font list, which need not hold up the window's showing, only its first text.
+    void settleFonts();
     void centreOnScreen();
 
     // Makes the control of a table row, not yet in the game's state, and stacks it as the table
@@ -121,6 +126,7 @@ private:
         QFont font;
     };
     std::vector<Fit> m_fits;
+    bool m_heavyFaceSettled = false;
 };
 
 } // namespace vantor

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRandomGenerator>
@@ -209,13 +210,17 @@ void WindowTest::layout()
             : row.font == FontRole::Credit                    ? Expected{19, true}
             : row.font == FontRole::PileSize                  ? Expected{11, false}
                                                               : Expected{13, false};
+        // Once the window has painted, a heavy font names one family: Arial Black where the system
+        // has it, otherwise the built-in face.
+        const QString heavy = QFontDatabase::styles(QStringLiteral("Arial Black")).isEmpty()
+            ? builtInHeavyFamily()
+            : QStringLiteral("Arial Black");
         const QFont font = widget->font();
-        QCOMPARE(font.families().value(0), QStringLiteral("Arial Black"));
+        QCOMPARE(font.families(), QStringList{heavy});
         QCOMPARE(font.pixelSize(), expected.pixels);
         QCOMPARE(font.italic(), expected.italic);
         const QFontInfo used(font);
-        QVERIFY2(used.family() == QLatin1String("Arial Black") || used.family() == builtInHeavyFamily(),
-                 qPrintable(used.family()));
+        QCOMPARE(used.family(), heavy);
         QCOMPARE(used.weight(), int(QFont::Black));
         QCOMPARE(used.italic(), expected.italic);
     }
