@@ -33,6 +33,7 @@ const QString& registeredFamily()
     return family;
 }
 
+// The families a heavy font names: one, once settled.
 QStringList& heavyFamilyList()
 {
     static QStringList families{QStringLiteral("Arial Black"), QLatin1String(kBuiltInHeavyFamily)};
@@ -54,8 +55,6 @@ void settleHeavyFamily()
     const bool systemHasIt = !QFontDatabase::styles(families.constFirst()).isEmpty();
     families = QStringList{systemHasIt ? families.constFirst() : builtIn};
 }
-
-QStringList heavyFamilies() { return heavyFamilyList(); }
 
 QString builtInHeavyFamily() { return registeredFamily(); }
 

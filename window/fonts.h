@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 // The window's heavy face: "Arial Black" where the system has it, otherwise the heavy face built
 // into the program.
@@ -28,14 +27,11 @@ QString builtInHeavyFamily();
 // system's font list, so the window calls it right before its first paint, not while it is built.
 void settleHeavyFamily();
 
-// The families a heavy font names. Until they are settled, both in order: that resolves to the
-// same face, but only after Qt has listed the system's fallbacks for a family it may not find,
-// which costs more than all the rest of the first text. Once settled, the one that is there.
-QStringList heavyFamilies();
-
 // The font a control of the given role uses; Default is the application's own. It reads no font:
 // building a window of these fonts costs nothing until their text is measured or drawn. A heavy
-// font names heavyFamilies() as they are when it is made.
+// font made before the family is settled names both families in order: that resolves to the same
+// face, but only after Qt has listed the system's fallbacks for a family it may not find, which
+// costs more than all the rest of the first text.
 QFont fontFor(FontRole role);
 
 // The font at its own size, or smaller where that is what it takes for the text to fit the width.

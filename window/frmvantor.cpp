@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -81,7 +82,8 @@ void frmvantor::loadPictures()
 QWidget* frmvantor::control(const ControlLayout& row)
 {
     const std::vector<ControlLayout>& table = layoutTable();
-    if (&row < table.data() || &row >= table.data() + table.size())
+    const std::less<const ControlLayout*> before;
+    if (before(&row, table.data()) || !before(&row, table.data() + table.size()))
         throw std::invalid_argument("not a row of the layout table");
     const std::size_t index = at(&row - table.data());
     if (m_controls.at(index) == nullptr) {
