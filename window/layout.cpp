@@ -54,6 +54,29 @@ ControlLayout button(Button which, TwipsRect place, QColor face, const char* cap
     return row;
 }
 
+// The object name of a member of a slot family: "Piccard(7)".
+QString familyMemberName(Family family, int slot)
+{
+    const char* stem = "";
+    switch (family) {
+    case Family::Piccard: stem = "Piccard"; break;
+    case Family::Lblinfo2: stem = "Lblinfo2"; break;
+    case Family::Lblinfo3: stem = "Lblinfo3"; break;
+    case Family::Lbldeck: stem = "Lbldeck"; break;
+    case Family::None: break;
+    }
+    static_assert(kCards <= 100, "slot numbers have at most two digits");
+    // Built by hand: the table names 208 slot controls before
+    // the window can show.
+    QString name;
+    name.reserve(12);
+    name.append(QLatin1String(stem)).append(u'(');
+    if (slot >= 10)
+        name.append(QChar(u'0' + slot / 10));
+    name.append(QChar(u'0' + slot % 10));
+    return name.append(u')');
+}
+
 ControlLayout slotMember(Family family, int slot)
 {
     const int left = slotLeft(slot);
@@ -132,30 +155,6 @@ std::vector<ControlLayout> buildTable()
 }
 
 } // namespace
-
-QString familyMemberName(Family family, int slot)
-{
-    const char* stem = "";
-    switch (family) {
-    case Family::Piccard: stem = "Piccard"; break;
-    case Family::Lblinfo2: stem = "Lblinfo2"; break;
-    case Family::Lblinfo3: stem = "Lblinfo3"; break;
-    case Family::Lbldeck: stem = "Lbldeck"; break;
-    case Family::None: break;
-    }
-    // Built by hand: the table names 208 slot controls before the window can show.
-    QString name;
-    name.reserve(12);
-    name.append(QLatin1String(stem)).append(u'(');
-    if (slot < 0 || slot >= 100)
-        name.append(QString::number(slot));
-    else {
-        if (slot >= 10)
-            name.append(QChar(u'0' + slot / 10));
-        name.append(QChar(u'0' + slot % 10));
-    }
-    return name.append(u')');
-}
 
 const std::vector<ControlLayout>& layoutTable()
 {

@@ -62,9 +62,6 @@ const std::vector<ControlLayout>& layoutTable();
 // The one row of the named control; throws std::out_of_range for an unknown name.
 const ControlLayout& layoutOf(const QString& name);
 
-// The object name of a member of a slot family: "Piccard(7)".
-QString familyMemberName(Family family, int slot);
-
 inline constexpr TwipsRect kClientArea{0, 0, 14355, 10260};
 inline constexpr QColor kTableColour{0, 0, 0};
 inline constexpr char kWindowTitle[] = "Vantor Solitaire II";
