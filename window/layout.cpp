@@ -66,8 +66,7 @@ QString familyMemberName(Family family, int slot)
     case Family::None: break;
     }
     static_assert(kCards <= 100, "slot numbers have at most two digits");
-    // Built by hand: the table names 208 slot controls before
-    // the window can show.
+    // Built by hand: the table names 208 slot controls before the window can show.
     QString name;
     name.reserve(12);
     name.append(QLatin1String(stem)).append(u'(');
