@@ -48,9 +48,24 @@ void paintBlackBehind(QWidget* widget, const QColor& text)
 
 } // namespace
 
-frmvantor::frmvantor(Uniform uniform, QWidget* parent)
+// The draw timer only moves the generator, so that the card a deal lays depends on when it is laid.
+// Its ticks are run here, in order, just before the next event, rather than woken 500 times a
+// second for nothing: a deal still lays the card that the last tick before it found, and two
+// events inside one interval get no tick between them, as with a woken timer (the deal that finds
+// its card already laid draws again). The one thing a tick shows, hiding the add card once the
+// deck is dealt, the 52nd deal does itself.
+template <typename Handler> void frmvantor::hand(Handler handler)
+{
+    for (int due = m_drawTicks.takeDue(); due > 0; --due)
+        m_game.Timer1_Timer();
+    std::invoke(handler, m_game);
+    sync();
+}
+
+frmvantor::frmvantor(Uniform uniform, MonotonicClock clock, QWidget* parent)
     : QWidget(parent)
     , m_game(std::move(uniform))
+    , m_drawTicks(std::move(clock), std::chrono::milliseconds(intervalMs(Timer::Timer1)))
 {
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setWindowIcon(pictures::icon());
@@ -141,12 +156,14 @@ CardPicture* frmvantor::makePicture(const ControlLayout& row)
     auto* picture = new CardPicture(this);
     if (row.family == Family::Piccard) {
         m_slots.at(at(row.slot)) = picture;
-        connect(picture, &CardPicture::clicked, this, [this, slot = row.slot] { Piccard_Click(slot); });
+        connect(picture, &CardPicture::clicked, this, [this, slot = row.slot] {
+            hand([slot](Game& game) { game.Piccard_Click(slot); });
+        });
     } else {
         m_addCard = picture;
         picture->setPixmap(m_addCardPicture);
         picture->setAccessibleName(QStringLiteral("Add card"));
-        connect(picture, &CardPicture::clicked, this, &frmvantor::Picadd_Click);
+        connect(picture, &CardPicture::clicked, this, [this] { hand(&Game::Picadd_Click); });
     }
     return picture;
 }
@@ -163,11 +180,7 @@ QPushButton* frmvantor::makeButton(const ControlLayout& row)
     button->setPalette(face);
     const Button which = *row.button;
     m_buttons.at(at(which)) = button;
-    switch (which) {
-    case Button::Cmdnew: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdnew_Click); break;
-    case Button::Cmdstart: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdstart_Click); break;
-    case Button::Cmdquit: connect(button, &QPushButton::clicked, this, &frmvantor::Cmdquit_Click); break;
-    }
+    connect(button, &QPushButton::clicked, this, [this, which] { hand([which](Game& game) { game.press(which); }); });
     return button;
 }
 
@@ -215,15 +228,14 @@ bool frmvantor::isShownIn(const Controls& controls, const ControlLayout& row)
 
 void frmvantor::createTimers()
 {
-    using enum Timer;
-    for (Timer which : {Timer1, Timer2, Timer3, Timer4})
-        m_timers.at(at(which)).setInterval(intervalMs(which));
-    // A coarse timer may tick up to 5 % late or early; at 2 ms that would be most of a tick.
-    m_timers.at(at(Timer1)).setTimerType(Qt::PreciseTimer);
-    connect(&m_timers.at(at(Timer1)), &QTimer::timeout, this, &frmvantor::Timer1_Timer);
-    connect(&m_timers.at(at(Timer2)), &QTimer::timeout, this, &frmvantor::Timer2_Timer);
-    connect(&m_timers.at(at(Timer3)), &QTimer::timeout, this, &frmvantor::Timer3_Timer);
-    connect(&m_timers.at(at(Timer4)), &QTimer::timeout, this, &frmvantor::Timer4_Timer);
+    for (std::size_t i = 0; i < kWokenTimers.size(); ++i) {
+        const Timer which = kWokenTimers.at(i);
+        QTimer& timer = m_timers.at(i);
+        timer.setParent(this);
+        timer.setObjectName(QLatin1String(nameOf(which).data(), static_cast<qsizetype>(nameOf(which).size())));
+        timer.setInterval(intervalMs(which));
+        connect(&timer, &QTimer::timeout, this, [this, which] { hand([which](Game& game) { game.tick(which); }); });
+    }
 }
 
 void frmvantor::showEvent(QShowEvent* /*event*/)
@@ -253,60 +265,6 @@ void frmvantor::centreOnScreen()
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
-void frmvantor::Cmdnew_Click()
-{
-    m_game.Cmdnew_Click();
-    sync();
-}
-
-void frmvantor::Cmdstart_Click()
-{
-    m_game.Cmdstart_Click();
-    sync();
-}
-
-void frmvantor::Cmdquit_Click()
-{
-    m_game.Cmdquit_Click();
-    sync();
-}
-
-void frmvantor::Picadd_Click()
-{
-    m_game.Picadd_Click();
-    sync();
-}
-
-void frmvantor::Piccard_Click(int index)
-{
-    m_game.Piccard_Click(index);
-    sync();
-}
-
-void frmvantor::Timer1_Timer()
-{
-    m_game.Timer1_Timer();
-    sync();
-}
-
-void frmvantor::Timer2_Timer()
-{
-    m_game.Timer2_Timer();
-    sync();
-}
-
-void frmvantor::Timer3_Timer()
-{
-    m_game.Timer3_Timer();
-    sync();
-}
-
-void frmvantor::Timer4_Timer()
-{
-    m_game.Timer4_Timer();
-    sync();
-}
-
 void frmvantor::sync()
 {
     if (m_game.controls().revision() != m_appliedRevision)
@@ -322,15 +280,17 @@ void frmvantor::apply(bool everything)
 
     // A timer that a handler stopped and started again counts one more start: it begins a whole
     // interval anew from here, as a freshly enabled timer does.
-    for (int i = 0; i < kTimerCount; ++i) {
-        const auto which = static_cast<Timer>(i);
-        const TimerState& wanted = now.timer(which);
-        if (!everything && was.timer(which) == wanted)
-            continue;
-        QTimer& timer = m_timers.at(at(which));
-        if (!wanted.running)
+    const auto restarted = [&](Timer which) {
+        return everything || now.timer(which).starts != was.timer(which).starts;
+    };
+    if (restarted(Timer::Timer1))
+        m_drawTicks.restart();
+    for (std::size_t i = 0; i < kWokenTimers.size(); ++i) {
+        const Timer which = kWokenTimers.at(i);
+        QTimer& timer = m_timers.at(i);
+        if (!now.timer(which).running)
             timer.stop();
-        else if (everything || !timer.isActive() || wanted.starts != was.timer(which).starts)
+        else if (!timer.isActive() || restarted(which))
             timer.start();
     }
 

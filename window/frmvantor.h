@@ -2,6 +2,7 @@
 
 #include "card_picture.h"
 #include "controls.h"
+#include "draw_ticks.h"
 #include "game.h"
 #include "layout.h"
 #include "uniform.h"
@@ -19,15 +20,18 @@
 // The game's one window. It builds its controls from the layout table, hands every click and
 // every timer tick to the game's handler of the same name, and then brings the widgets and the
 // timers in line with what the game's Controls say, touching only what changed. No rule of the
-// game lives here.
+// game lives here. The draw timer is not woken: its ticks are handed over just before each other
+// event, when they matter.
 
 namespace vantor {
 
 class frmvantor : public QWidget {
     Q_OBJECT
 public:
-    // Tests hand in a scripted generator; the program plays with the system's.
-    explicit frmvantor(Uniform uniform = systemUniform(), QWidget* parent = nullptr);
+    // Tests hand in a scripted generator and a clock of their own; the program plays with the
+    // system's.
+    explicit frmvantor(Uniform uniform = systemUniform(), MonotonicClock clock = steadyClock(),
+                       QWidget* parent = nullptr);
 
     const Game& game() const { return m_game; }
 
@@ -45,20 +49,8 @@ public:
     // The control of a row of layoutTable(), made now, in the state the game gives it, if it was
     // not yet; std::invalid_argument for a row from elsewhere.
     QWidget* control(const ControlLayout& row);
-    const QTimer& timer(Timer which) const { return m_timers.at(at(which)); }
     // The face of each card, ready to be copied into a slot; never shown itself.
     const QPixmap& Picmcard(int card) const { return m_faces.at(at(card)); }
-
-private slots:
-    void Cmdnew_Click();
-    void Cmdstart_Click();
-    void Cmdquit_Click();
-    void Picadd_Click();
-    void Piccard_Click(int index);
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +62,9 @@ private:
 
     void loadPictures();
     void createTimers();
+    // Every event reaches the game here: the draw ticks that fell due first, then the event's
+    // handler, then what changed on screen.
+    template <typename Handler> void hand(Handler handler);
     // Settles the heavy face, once, and gives it to the labels made before. It reads the system's
     // font list, which need not hold up the window's showing, only its first text.
     void settleFonts();
@@ -111,7 +106,11 @@ private:
     std::array<QLabel*, kLabelCount> m_labels{};
     std::array<QPushButton*, kButtonCount> m_buttons{};
     CardPicture* m_addCard = nullptr;
-    std::array<QTimer, kTimerCount> m_timers;
+    DrawTicks m_drawTicks;
+    // The countdown and the two messages' timers, by their names; they run only while the game
+    // says so.
+    static constexpr std::array kWokenTimers{Timer::Timer2, Timer::Timer3, Timer::Timer4};
+    std::array<QTimer, kWokenTimers.size()> m_timers;
 
     // Every control made so far, by its row in the layout table; a control made late goes
     // beneath the next control made, so that the stack is the table's order whatever the order

@@ -1,5 +1,6 @@
-// Prints what a click costs the window, handled and painted, and what the idle window costs
-// between clicks (the 2 ms draw tick). Figures only: nothing here passes or fails.
+// Prints what a click costs the window, handled and painted, what the idle window costs, and
+// what the draw ticks cost that are run before a click after a long idle spell. Figures only:
+// nothing here passes or fails.
 //
 // Usage: window_click_bench [clicks]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 
@@ -11,9 +12,13 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPushButton>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -60,23 +65,14 @@ protected:
 
 double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-} // namespace
 
-int main(int argc, char* argv[])
+// Random clicks on whatever the player could click, each handled and painted.
+void printClickCost(QApplication& app, int clicks)
 {
-    QTemporaryDir scratch;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
-
     frmvantor window(seededUniform(2024));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-
+        return;
     PaintCounter counter;
     app.installEventFilter(&counter);
     QRandomGenerator chooser(2024);
@@ -100,18 +96,79 @@ int main(int argc, char* argv[])
     std::printf("click handled and painted: median %.3f ms, 90th percentile %.3f ms, worst %.3f ms "
                 "(%zu clicks, %d of them repainting)\n",
                 percentile(costs, 0.5), percentile(costs, 0.9), percentile(costs, 1.0), costs.size(), paintedClicks);
+}
 
-    // The idle window: the draw tick every 2 ms and nothing to redraw.
-    QEventLoop loop;
-    int ticks = 0;
-    QObject::connect(&window.timer(Timer::Timer1), &QTimer::timeout, &loop, [&ticks] { ++ticks; });
+// No timer runs on the opening screen, so the window should neither wake nor spend.
+void printIdleCost()
+{
+    frmvantor window(seededUniform(7));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return;
+    QCoreApplication::processEvents();
+    rusage before{};
+    rusage after{};
+    getrusage(RUSAGE_SELF, &before);
     const double cpuBefore = cpuSeconds();
+    QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(3000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     loop.exec();
+    getrusage(RUSAGE_SELF, &after);
     const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
-    std::printf("idle: %d draw ticks in %.2f s, CPU %.2f %% of one core, %.1f us per tick\n", ticks, wall,
-                100.0 * cpu / wall, ticks > 0 ? 1e6 * cpu / ticks : 0.0);
+    const long switches = (after.ru_nvcsw - before.ru_nvcsw) + (after.ru_nivcsw - before.ru_nivcsw);
+    std::printf("idle on the opening screen: %.1f wake-ups/s, CPU %.3f %% of one core over %.2f s\n",
+                static_cast<double>(switches) / wall, 100.0 * cpu / wall, wall);
+}
+
+// The dearest catch-up: the last card's deal after an hour idle, when each of the draw ticks run
+// first needs some fifty draws to find the one card left.
+void printCatchUpCost()
+{
+    auto now = std::make_shared<std::chrono::nanoseconds>();
+    frmvantor window(seededUniform(11), [now] { return *now; });
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return;
+    const auto press = [&window](const char* name) {
+        auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+        if (button != nullptr && button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    };
+    std::vector<double> costs;
+    QElapsedTimer clock;
+    for (int game = 0; game < 21; ++game) {
+        press("Cmdquit");
+        press("Cmdnew");
+        press("Cmdstart");
+        for (int deal = 0; deal < kCards - 1; ++deal) {
+            *now += std::chrono::milliseconds(3);
+            QTest::mouseClick(window.Picadd(), Qt::LeftButton);
+        }
+        *now += std::chrono::hours(1);
+        clock.start();
+        QTest::mouseClick(window.Picadd(), Qt::LeftButton);
+        costs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::printf("the last deal after an hour idle, %d draw ticks run first: median %.3f ms, worst %.3f ms\n",
+                DrawTicks::kMostAtOnce, percentile(costs, 0.5), percentile(costs, 1.0));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir scratch;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
+    printClickCost(app, clicks);
+    printIdleCost();
+    printCatchUpCost();
     return 0;
 }

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -120,9 +122,10 @@ QStringList mismatches(const frmvantor& window)
         const auto which = static_cast<Button>(i);
         expect(isShown(window.button(which)) == controls.isShown(which), text(nameOf(which)));
     }
-    for (int i = 0; i < kTimerCount; ++i) {
-        const auto which = static_cast<Timer>(i);
-        expect(window.timer(which).isActive() == controls.timer(which).running, text(nameOf(which)));
+    // The draw timer is never woken (it is ticked just before each event); the others run as told.
+    for (Timer which : {Timer::Timer2, Timer::Timer3, Timer::Timer4}) {
+        const auto* timer = window.findChild<QTimer*>(text(nameOf(which)));
+        expect(timer != nullptr && timer->isActive() == controls.timer(which).running, text(nameOf(which)));
     }
     return wrong;
 }
@@ -133,6 +136,35 @@ void runEventLoop(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// A clock that stands still until the test moves it, and a generator whose n-th draw finds card
+// n - 1 (mod 52): the card a deal lays tells how many draws came before it.
+struct SteppedTime {
+    std::shared_ptr<std::chrono::nanoseconds> now = std::make_shared<std::chrono::nanoseconds>();
+    std::shared_ptr<int> draws = std::make_shared<int>();
+
+    MonotonicClock clock() const
+    {
+        return [now = now] { return *now; };
+    }
+    Uniform uniform() const
+    {
+        return [draws = draws] {
+            const int card = (*draws)++ % kCards;
+            return (static_cast<float>(card) + 0.5f) / static_cast<float>(kCards);
+        };
+    }
+    void wait(std::chrono::microseconds span) const { *now += span; }
+};
+
+std::unique_ptr<frmvantor> openWindow(const SteppedTime& time)
+{
+    auto window = std::make_unique<frmvantor>(time.uniform(), time.clock());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the window was never exposed");
+    return window;
 }
 
 QString accessibleName(QWidget* widget)
@@ -517,8 +549,10 @@ void WindowTest::restartedTimerWaitsWholeInterval()
 {
     auto window = openWindow();
     QVERIFY(play(*window, {"start"}));
-    const QTimer& countdown = window->timer(Timer::Timer2);
-    QVERIFY(countdown.isActive());
+    const auto* countdownTimer = window->findChild<QTimer*>(QStringLiteral("Timer2"));
+    QVERIFY(countdownTimer != nullptr && countdownTimer->isActive());
+    QCOMPARE(countdownTimer->interval(), 250);
+    const QTimer& countdown = *countdownTimer;
 
     QElapsedTimer clock;
     const auto msUntilNextTick = [&]() -> qint64 {
@@ -544,6 +578,75 @@ void WindowTest::restartedTimerWaitsWholeInterval()
     const qint64 wait = msUntilNextTick();
     QVERIFY2(wait >= 200, qPrintable(QStringLiteral("ticked %1 ms after the deal").arg(wait)));
     QCOMPARE(window->game().state().bonus, 99);
+}
+
+void WindowTest::drawTicksComeBeforeTheDeal_data()
+{
+    QTest::addColumn<int>("idleTicks");
+    QTest::addColumn<int>("draws");
+    const int most = DrawTicks::kMostAtOnce;
+    QTest::newRow("no tick yet: the deal draws itself") << 0 << 1;
+    QTest::newRow("one tick") << 1 << 1;
+    QTest::newRow("a few ticks") << 7 << 7;
+    QTest::newRow("as many as are run at once") << most << most;
+    QTest::newRow("one more than that") << most + 1 << most;
+    QTest::newRow("an hour idle") << 1'800'000 << most;
+}
+
+void WindowTest::drawTicksComeBeforeTheDeal()
+{
+    QFETCH(int, idleTicks);
+    QFETCH(int, draws);
+    using namespace std::chrono_literals;
+    const SteppedTime time;
+    auto window = openWindow(time);
+    QVERIFY(play(*window, {"start"}));
+    QCOMPARE(*time.draws, 0);
+
+    // Half an interval past the last due tick, so that no tick is left on the boundary.
+    time.wait(idleTicks * 2000us + 1000us);
+    QVERIFY(play(*window, {"add"}));
+    QCOMPARE(*time.draws, draws);
+    // The deal lays the card that the last draw found.
+    QCOMPARE(window->game().controls().Piccard(0).card, (draws - 1) % kCards);
+}
+
+void WindowTest::dealsInsideOneIntervalGetNoTick()
+{
+    using namespace std::chrono_literals;
+    const SteppedTime time;
+    auto window = openWindow(time);
+    QVERIFY(play(*window, {"start"}));
+    time.wait(10500us);
+    QVERIFY(play(*window, {"add"}));
+    QCOMPARE(*time.draws, 5);
+
+    // 1 ms later, still inside the interval of the last tick: no tick, so the deal finds its card
+    // already laid and draws again.
+    time.wait(1000us);
+    QVERIFY(play(*window, {"add"}));
+    QCOMPARE(*time.draws, 6);
+    QCOMPARE(window->game().controls().Piccard(1).card, 5);
+
+    // Another 1 ms crosses the next tick, whose fresh card the deal lays without drawing.
+    time.wait(1000us);
+    QVERIFY(play(*window, {"add"}));
+    QCOMPARE(*time.draws, 7);
+    QCOMPARE(window->game().controls().Piccard(2).card, 6);
+}
+
+void WindowTest::idleWindowRunsNoTimer()
+{
+    const auto noneActive = [](const frmvantor& window) {
+        const QList<QTimer*> timers = window.findChildren<QTimer*>();
+        return std::none_of(timers.begin(), timers.end(), [](const QTimer* timer) { return timer->isActive(); });
+    };
+    auto window = openWindow();
+    QVERIFY(noneActive(*window));
+    QVERIFY(play(*window, {"start", "add"}));
+    QVERIFY(!noneActive(*window));
+    QVERIFY(play(*window, {"quit"}));
+    QVERIFY(noneActive(*window));
 }
 
 void WindowTest::accessibleNames()

@@ -24,6 +24,10 @@ private slots:
     void widgetsFollowControls_data();
     void widgetsFollowControls();
     void restartedTimerWaitsWholeInterval();
+    void drawTicksComeBeforeTheDeal_data();
+    void drawTicksComeBeforeTheDeal();
+    void dealsInsideOneIntervalGetNoTick();
+    void idleWindowRunsNoTimer();
     void accessibleNames();
 
 private:
