@@ -1,10 +1,15 @@
 #include "game.h"
 
+#include "invariants.h"
 #include "number_format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace vantor {
 
@@ -19,6 +24,36 @@ constexpr std::int32_t kLeastBonusPointsForPenalty = 10;
 constexpr std::int16_t weightOf(int slot) { return static_cast<std::int16_t>(130 - 10 * slot); }
 
 std::int16_t i16(int value) { return static_cast<std::int16_t>(value); }
+
+// Where the build asks for it (the dev preset), the whole game is checked at the end of every
+// event, and a broken invariant stops the run right there, naming the event that broke it.
+class EventCheck {
+public:
+    EventCheck(const Game& game, const char* event)
+        : m_game(game)
+        , m_event(event)
+    {
+    }
+    EventCheck(const EventCheck&) = delete;
+    EventCheck& operator=(const EventCheck&) = delete;
+
+    ~EventCheck()
+    {
+#ifdef VANTOR_CHECK_INVARIANTS
+        const std::vector<std::string> violations = findViolations(m_game);
+        if (violations.empty())
+            return;
+        std::fprintf(stderr, "after %s:\n", m_event);
+        for (const std::string& violation : violations)
+            std::fprintf(stderr, "  %s\n", violation.c_str());
+        std::abort();
+#endif
+    }
+
+private:
+    [[maybe_unused]] const Game& m_game;
+    [[maybe_unused]] const char* m_event;
+};
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 } // namespace
@@ -40,6 +75,7 @@ void Game::Form_Load()
 
 void Game::Cmdnew_Click()
 {
+    const EventCheck check(*this, __func__);
     if (!m_controls.isShown(Button::Cmdnew))
         return;
     m_state.dealt = 0;
@@ -65,6 +101,7 @@ void Game::Cmdnew_Click()
 
 void Game::Cmdstart_Click()
 {
+    const EventCheck check(*this, __func__);
     if (!m_controls.isShown(Button::Cmdstart))
         return;
     m_state.score = 0;
@@ -90,6 +127,7 @@ void Game::Cmdstart_Click()
 
 void Game::Cmdquit_Click()
 {
+    const EventCheck check(*this, __func__);
     if (!m_controls.isShown(Button::Cmdquit))
         return;
     for (int i = 0; i < kCards; ++i)
@@ -150,6 +188,7 @@ bool Game::drawUndealtCard()
 
 void Game::Timer1_Timer()
 {
+    const EventCheck check(*this, __func__);
     if (!m_controls.timer(Timer::Timer1).running)
         return;
     if (m_state.dealt != kCards)
@@ -160,6 +199,7 @@ void Game::Timer1_Timer()
 
 void Game::Picadd_Click()
 {
+    const EventCheck check(*this, __func__);
     if (!m_controls.Picadd().visible || m_state.dealt >= kCards)
         return;
     // A second click before the next draw tick would lay the card just dealt again.
@@ -262,6 +302,7 @@ void Game::endGame()
 
 void Game::Piccard_Click(int index)
 {
+    const EventCheck check(*this, __func__);
     if (!isCardIndex(index) || !m_controls.Piccard(index).visible || !m_controls.Piccard(index).enabled)
         return;
     const auto slot = at(index);
@@ -421,6 +462,7 @@ void Game::pistelaskenta()
 
 void Game::Timer2_Timer()
 {
+    const EventCheck check(*this, __func__);
     if (!m_controls.timer(Timer::Timer2).running)
         return;
     if (m_state.bonus > 0)
@@ -434,6 +476,7 @@ void Game::Timer2_Timer()
 
 void Game::Timer3_Timer()
 {
+    const EventCheck check(*this, __func__);
     if (!m_controls.timer(Timer::Timer3).running)
         return;
     m_controls.showLabel(Label::Lblnoadd, false);
@@ -442,6 +485,7 @@ void Game::Timer3_Timer()
 
 void Game::Timer4_Timer()
 {
+    const EventCheck check(*this, __func__);
     if (!m_controls.timer(Timer::Timer4).running)
         return;
     m_controls.showLabel(Label::Lblpenalty, false);

@@ -1,6 +1,7 @@
 #include "card_names.h"
 
 #include "cards.h"
+#include "layout.h"
 
 #include <array>
 
@@ -23,12 +24,12 @@ QString cardName(int card)
              QLatin1String(kSuits.at(static_cast<std::size_t>(suitOf(card) - 1))));
 }
 
-QString pileName(int card, int cards)
+QString pileName(int card, std::string_view size)
 {
-    if (cards <= 0)
+    if (size.empty())
         return cardName(card);
-    return cards == 1 ? QStringLiteral("%1, 1 card").arg(cardName(card))
-                      : QStringLiteral("%1, %2 cards").arg(cardName(card)).arg(cards);
+    return QStringLiteral("%1, %2 %3")
+        .arg(cardName(card), toQString(size), size == "1" ? QLatin1String("card") : QLatin1String("cards"));
 }
 
 } // namespace vantor

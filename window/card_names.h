@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 // What a screen reader says for a card and for a pile on the table.
 
 namespace vantor {
@@ -9,8 +11,8 @@ namespace vantor {
 // "Seven of spades".
 QString cardName(int card);
 
-// The card name with the pile's size: "Seven of spades, 3 cards", "Ace of hearts, 1 card".
-// A pile of no cards (the deck laid out between games) is just the card name.
-QString pileName(int card, int cards);
+// The card name with the pile's size as its label shows it: "Seven of spades, 3 cards", "Ace of
+// hearts, 1 card". Without a size shown (the deck laid out between games) just the card name.
+QString pileName(int card, std::string_view size);
 
 } // namespace vantor

@@ -1,36 +1,42 @@
 #include "card_picture.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace vantor {
 
-CardPicture::CardPicture(QWidget* parent)
+CardPicture::CardPicture(const CardArt& art, QWidget* parent)
     : QWidget(parent)
+    , m_art(art)
 {
     // The picture covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CardPicture::setPixmap(const QPixmap& pixmap)
+void CardPicture::setPicture(int picture)
 {
-    if (pixmap.cacheKey() == m_pixmap.cacheKey())
+    if (picture == m_picture)
         return;
-    m_pixmap = pixmap;
+    m_picture = picture;
     update();
 }
 
 void CardPicture::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    if (m_pixmap.isNull()) {
+    // The density of what is painted on now: the window's backing store on its present screen, or
+    // an image the widget is rendered into. The widget's own ratio would only tell its screen's.
+    const QPixmap art = m_art.at(m_picture, painter.paintEngine()->paintDevice()->devicePixelRatioF());
+    // A missing picture shows as a plain white card rather than leaving a hole in the table.
+    if (art.isNull()) {
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    // Only a 2x picture on a screen between 1x and 2x is scaled, and then only down.
+    // Only the 2x art on a device between 1x and 2x is scaled, and then only down.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_pixmap);
+    painter.drawPixmap(rect(), art);
 }
 
 void CardPicture::mousePressEvent(QMouseEvent* event)

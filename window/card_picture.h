@@ -1,21 +1,24 @@
 #pragma once
 
-#include <QPixmap>
+#include "card_art.h"
+
 #include <QWidget>
 
-// A picture box without a border: it paints its picture into its whole rectangle, the same
-// whether it is enabled or not (a disabled QLabel would grey it), and reports a click (a left
-// press and release inside it) while it is shown and enabled.
+// A picture box without a border: it paints its picture into its whole rectangle, at the density
+// of whatever it is painted on, the same whether it is enabled or not (a disabled QLabel would
+// grey it), and reports a click (a left press and release inside it) while it is shown and
+// enabled.
 
 namespace vantor {
 
 class CardPicture : public QWidget {
     Q_OBJECT
 public:
-    explicit CardPicture(QWidget* parent = nullptr);
+    CardPicture(const CardArt& art, QWidget* parent);
 
-    void setPixmap(const QPixmap& pixmap);
-    const QPixmap& pixmap() const { return m_pixmap; }
+    // A face (0..51) or kAddCardPicture.
+    void setPicture(int picture);
+    int picture() const { return m_picture; }
 
 signals:
     void clicked();
@@ -26,7 +29,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_pixmap;
+    const CardArt& m_art;
+    int m_picture = -1;
     bool m_pressed = false;
 };
 

@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QResource>
 
+#include <algorithm>
+#include <vector>
+
 namespace vantor {
 
 namespace {
@@ -44,17 +47,61 @@ QStringList& heavyFamilyList()
 
 void registerBuiltInFonts() { registeredFamily(); }
 
-void settleHeavyFamily()
+
+// Settles the family, once, and gives it to every heavy font already set on the window's controls.
+void settleHeavyFamily(QWidget& window)
 {
     QStringList& families = heavyFamilyList();
     if (families.size() == 1)
         return;
+    const QStringList unsettled = families;
     const QString builtIn = registeredFamily();
     // Looked up by its own name, as Qt matches a font's first family: an alias that the system
     // maps to some other face does not count.
     const bool systemHasIt = !QFontDatabase::styles(families.constFirst()).isEmpty();
     families = QStringList{systemHasIt ? families.constFirst() : builtIn};
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->testAttribute(Qt::WA_SetFont) || control->font().families() != unsettled)
+            continue;
+        QFont settled = control->font();
+        settled.setFamilies(families);
+        control->setFont(settled);
+    }
 }
+
+// Settles the family as soon as the event loop runs after the window was asked to show, or at
+// its first paint if that comes sooner: the window is painted before any of its controls.
+class SettleWhenShown : public QObject {
+public:
+    explicit SettleWhenShown(QWidget& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, &SettleWhenShown::settle, Qt::QueuedConnection);
+        else if (watched == &m_window && event->type() == QEvent::Paint)
+            settle();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void settle()
+    {
+        m_window.removeEventFilter(this);
+        settleHeavyFamily(m_window);
+        deleteLater();
+    }
+
+    QWidget& m_window;
+};
+
+void settleHeavyFamilyWhenShown(QWidget& window) { new SettleWhenShown(window); }
 
 QString builtInHeavyFamily() { return registeredFamily(); }
 
@@ -87,12 +134,30 @@ QFont fontFor(FontRole role)
     return font;
 }
 
-QFont fitted(QFont font, const QString& text, int width)
+QFont fittedFont(const QString& text, int width)
 {
-    constexpr int kSmallestLegible = 8;
-    int pixels = QFontInfo(font).pixelSize();
-    while (QFontMetrics(font).horizontalAdvance(text) > width && pixels > kSmallestLegible)
-        font.setPixelSize(--pixels);
+    // Shrinking measures the text at every size tried, and the same two captions sit on a
+    // hundred labels of one width, so each is fitted once. Only sizes are kept: a font outlives
+    // nothing it was made with.
+    struct Fit {
+        QString text;
+        int width;
+        int pixels;
+    };
+    static std::vector<Fit> fits;
+    QFont font = QApplication::font();
+    const int own = QFontInfo(font).pixelSize();
+    auto fit = std::find_if(fits.begin(), fits.end(), [&](const Fit& f) { return f.width == width && f.text == text; });
+    if (fit == fits.end()) {
+        constexpr int kSmallestLegible = 8;
+        QFont trial = font;
+        int pixels = own;
+        while (QFontMetrics(trial).horizontalAdvance(text) > width && pixels > kSmallestLegible)
+            trial.setPixelSize(--pixels);
+        fit = fits.insert(fits.end(), {text, width, pixels});
+    }
+    if (fit->pixels != own)
+        font.setPixelSize(fit->pixels);
     return font;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 // The window's heavy face: "Arial Black" where the system has it, otherwise the heavy face built
 // into the program.
@@ -22,10 +23,12 @@ void registerBuiltInFonts();
 // registered under: kBuiltInHeavyFamily (also if registering failed).
 QString builtInHeavyFamily();
 
-// Settles, once, which family every heavy font names from here on: "Arial Black" where the
-// system has it, otherwise the built-in face, which it registers. GUI thread only. It reads the
-// system's font list, so the window calls it right before its first paint, not while it is built.
-void settleHeavyFamily();
+// Settles which family every heavy font names from here on, once the window has been asked to
+// show and before its first text is drawn: "Arial Black" where the system has it, otherwise the
+// built-in face, which it registers. Reading the system's font list need not hold up the window's
+// showing, only its first text. The window's controls made before then are given the settled
+// font. GUI thread only.
+void settleHeavyFamilyWhenShown(QWidget& window);
 
 // The font a control of the given role uses; Default is the application's own. It reads no font:
 // building a window of these fonts costs nothing until their text is measured or drawn. A heavy
@@ -34,8 +37,9 @@ void settleHeavyFamily();
 // costs more than all the rest of the first text.
 QFont fontFor(FontRole role);
 
-// The font at its own size, or smaller where that is what it takes for the text to fit the width.
-QFont fitted(QFont font, const QString& text, int width);
+// The application's font at its own size, or smaller where that is what it takes for the text to
+// fit the width.
+QFont fittedFont(const QString& text, int width);
 
 // Whether the role is one of the heavy face's.
 bool isHeavy(FontRole role);

@@ -1,21 +1,24 @@
 #include "layout.h"
 
+#include "overloaded.h"
+
 #include <QHash>
 
+#include <array>
 #include <stdexcept>
 
 namespace vantor {
 
 namespace {
 
-const QColor kYellow{255, 255, 0};
-const QColor kGreen{0, 255, 0};
-const QColor kOrange{255, 128, 0};
-const QColor kRed{255, 0, 0};
-const QColor kMagenta{255, 0, 255};
-const QColor kLightGrey{224, 224, 224};
-const QColor kSilver{192, 192, 192};
-const QColor kLightCyan{192, 255, 255};
+constexpr QColor kYellow{255, 255, 0};
+constexpr QColor kGreen{0, 255, 0};
+constexpr QColor kOrange{255, 128, 0};
+constexpr QColor kRed{255, 0, 0};
+constexpr QColor kMagenta{255, 0, 255};
+constexpr QColor kLightGrey{224, 224, 224};
+constexpr QColor kSilver{192, 192, 192};
+constexpr QColor kLightCyan{192, 255, 255};
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
@@ -27,152 +30,125 @@ constexpr int kPileSizeBelow = 1440;
 constexpr int kSlotLabelWidth = 855;
 constexpr int kSlotLabelHeight = 255;
 
-ControlLayout label(const char* name, TwipsRect place, QColor colour, FontRole font, Qt::Alignment alignment,
-                    std::optional<Label> shows, const char* caption = "")
+constexpr std::array<std::string_view, 4> kFamilyNames{"Piccard", "Lblinfo2", "Lblinfo3", "Lbldeck"};
+
+constexpr ControlLayout label(Binding shows, TwipsRect place, QColor colour, FontRole font, Qt::Alignment alignment,
+                              std::string_view caption = {})
 {
-    ControlLayout row;
-    row.name = QString::fromLatin1(name);
-    row.kind = ControlKind::Label;
-    row.place = place;
-    row.colour = colour;
-    row.font = font;
-    row.alignment = alignment;
-    row.caption = QString::fromUtf8(caption);
-    row.label = shows;
-    return row;
+    return {shows, place, colour, font, alignment, caption};
 }
 
-ControlLayout button(Button which, TwipsRect place, QColor face, const char* caption)
+constexpr ControlLayout picture(Binding shows, TwipsRect place)
 {
-    ControlLayout row;
-    row.name = QString::fromLatin1(nameOf(which).data(), static_cast<qsizetype>(nameOf(which).size()));
-    row.kind = ControlKind::Button;
-    row.place = place;
-    row.colour = face;
-    row.caption = QString::fromUtf8(caption);
-    row.button = which;
-    return row;
+    return {shows, place, QColor{}, FontRole::Default, Qt::Alignment{}, {}};
 }
 
-// The object name of a member of a slot family: "Piccard(7)".
-QString familyMemberName(Family family, int slot)
+constexpr ControlLayout button(Button which, TwipsRect place, QColor face, std::string_view caption)
 {
-    const char* stem = "";
+    return {which, place, face, FontRole::Default, Qt::Alignment{}, caption};
+}
+
+constexpr ControlLayout slotControl(Family family, int slot)
+{
+    const TwipsRect box{slotLeft(slot), slotTop(slot), kSlotWidth, kSlotHeight};
+    const SlotControl shows{family, slot};
     switch (family) {
-    case Family::Piccard: stem = "Piccard"; break;
-    case Family::Lblinfo2: stem = "Lblinfo2"; break;
-    case Family::Lblinfo3: stem = "Lblinfo3"; break;
-    case Family::Lbldeck: stem = "Lbldeck"; break;
-    case Family::None: break;
-    }
-    static_assert(kCards <= 100, "slot numbers have at most two digits");
-    // Built by hand: the table names 208 slot controls before the window can show.
-    QString name;
-    name.reserve(12);
-    name.append(QLatin1String(stem)).append(u'(');
-    if (slot >= 10)
-        name.append(QChar(u'0' + slot / 10));
-    name.append(QChar(u'0' + slot % 10));
-    return name.append(u')');
-}
-
-ControlLayout slotMember(Family family, int slot)
-{
-    const int left = slotLeft(slot);
-    const int top = slotTop(slot);
-    ControlLayout row;
-    row.name = familyMemberName(family, slot);
-    row.family = family;
-    row.slot = slot;
-    switch (family) {
-    case Family::Piccard:
-        row.kind = ControlKind::Picture;
-        row.place = {left, top, kSlotWidth, kSlotHeight};
-        break;
+    case Family::Piccard: return picture(shows, box);
     case Family::Lblinfo2:
-    case Family::Lblinfo3: {
-        const bool movingThis = family == Family::Lblinfo2;
-        const std::string_view caption = movingThis ? kMovingThisCaption : kToHereCaption;
-        row.place = {left, top - kMarkerAbove, kSlotLabelWidth, kSlotLabelHeight};
-        row.colour = movingThis ? kYellow : kGreen;
-        row.font = FontRole::Fitted;
-        row.alignment = kCentre;
-        row.caption = QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
-        break;
-    }
+        return label(shows, {box.left, box.top - kMarkerAbove, kSlotLabelWidth, kSlotLabelHeight}, kYellow,
+                     FontRole::Fitted, kCentre, kMovingThisCaption);
+    case Family::Lblinfo3:
+        return label(shows, {box.left, box.top - kMarkerAbove, kSlotLabelWidth, kSlotLabelHeight}, kGreen,
+                     FontRole::Fitted, kCentre, kToHereCaption);
     case Family::Lbldeck:
-        row.place = {left, top + kPileSizeBelow, kSlotLabelWidth, kSlotLabelHeight};
-        row.colour = kYellow;
-        row.font = FontRole::PileSize;
-        row.alignment = kCentre;
-        break;
-    case Family::None:
-        break;
+        return label(shows, {box.left, box.top + kPileSizeBelow, kSlotLabelWidth, kSlotLabelHeight}, kYellow,
+                     FontRole::PileSize, kCentre);
     }
-    return row;
+    return picture(shows, box);
 }
 
-std::vector<ControlLayout> buildTable()
+constexpr std::array<ControlLayout, kLayoutRows> buildTable()
 {
     using enum Label;
-    const auto counter = FontRole::Counter;
-    std::vector<ControlLayout> table{
-        label("lblotsikko", {2160, 0, 10215, 1215}, kYellow, FontRole::Title, kCentre, std::nullopt,
+    constexpr FontRole counter = FontRole::Counter;
+    std::array<ControlLayout, kLayoutRows> table{{
+        label(FixedCaption{"lblotsikko"}, {2160, 0, 10215, 1215}, kYellow, FontRole::Title, kCentre,
               "VANTOR SOLITAIRE II"),
-        label("Lblnoadd", {480, 600, 1575, 255}, kRed, counter, kLeft, Lblnoadd),
-        label("Lblpenalty", {12840, 600, 975, 255}, kRed, counter, kCentre, Lblpenalty),
-        label("Lblohje1", {120, 3240, 14175, 375}, kLightGrey, counter, kCentre, Lblohje1),
-        label("Lblohje2", {120, 5280, 14175, 375}, kLightGrey, counter, kCentre, Lblohje2),
-        label("Lblohje3", {120, 7320, 14175, 375}, kLightGrey, counter, kCentre, Lblohje3),
-        label("Lblcards1", {3600, 9600, 1575, 255}, kOrange, counter, kRight, Lblcards1),
-        label("Lblcards2", {5280, 9600, 495, 255}, kOrange, counter, kLeft, Lblcards2),
-        label("Lblscore1", {6000, 9600, 1695, 255}, kYellow, counter, kRight, Lblscore1),
-        label("Lblscore2", {7800, 9600, 975, 255}, kYellow, counter, kLeft, Lblscore2),
-        label("Lblbonus1", {8760, 9600, 975, 255}, kSilver, counter, kRight, Lblbonus1),
-        label("Lblbonus2", {9840, 9600, 495, 255}, kSilver, counter, kLeft, Lblbonus2),
-        label("lblbrinmo", {0, 9720, 2295, 375}, kGreen, FontRole::Credit, kCentre, std::nullopt, "Vantor Games"),
-        label("lblwritten", {10440, 9720, 3855, 375}, kGreen, FontRole::Credit, kCentre, std::nullopt,
+        label(Lblnoadd, {480, 600, 1575, 255}, kRed, counter, kLeft),
+        label(Lblpenalty, {12840, 600, 975, 255}, kRed, counter, kCentre),
+        label(Lblohje1, {120, 3240, 14175, 375}, kLightGrey, counter, kCentre),
+        label(Lblohje2, {120, 5280, 14175, 375}, kLightGrey, counter, kCentre),
+        label(Lblohje3, {120, 7320, 14175, 375}, kLightGrey, counter, kCentre),
+        label(Lblcards1, {3600, 9600, 1575, 255}, kOrange, counter, kRight),
+        label(Lblcards2, {5280, 9600, 495, 255}, kOrange, counter, kLeft),
+        label(Lblscore1, {6000, 9600, 1695, 255}, kYellow, counter, kRight),
+        label(Lblscore2, {7800, 9600, 975, 255}, kYellow, counter, kLeft),
+        label(Lblbonus1, {8760, 9600, 975, 255}, kSilver, counter, kRight),
+        label(Lblbonus2, {9840, 9600, 495, 255}, kSilver, counter, kLeft),
+        label(FixedCaption{"lblbrinmo"}, {0, 9720, 2295, 375}, kGreen, FontRole::Credit, kCentre, "Vantor Games"),
+        label(FixedCaption{"lblwritten"}, {10440, 9720, 3855, 375}, kGreen, FontRole::Credit, kCentre,
               "Written by the Vantor team"),
-        label("Lblhigh1", {6000, 9840, 1695, 255}, kLightCyan, counter, kRight, Lblhigh1),
-        label("Lblhigh2", {7800, 9840, 975, 255}, kLightCyan, counter, kLeft, Lblhigh2),
-    };
-    for (Family family : {Family::Lblinfo2, Family::Lblinfo3, Family::Lbldeck})
+        label(Lblhigh1, {6000, 9840, 1695, 255}, kLightCyan, counter, kRight),
+        label(Lblhigh2, {7800, 9840, 975, 255}, kLightCyan, counter, kLeft),
+    }};
+    std::size_t row = 16;
+    for (Family family : {Family::Lblinfo2, Family::Lblinfo3, Family::Lbldeck, Family::Piccard})
         for (int slot = 0; slot < kCards; ++slot)
-            table.push_back(slotMember(family, slot));
-
-    for (int slot = 0; slot < kCards; ++slot)
-        table.push_back(slotMember(Family::Piccard, slot));
-    ControlLayout addCard;
-    addCard.name = QStringLiteral("Picadd");
-    addCard.kind = ControlKind::Picture;
-    addCard.place = {slotLeft(0), slotTop(0), kSlotWidth, kSlotHeight};
-    table.push_back(addCard);
-    table.push_back(button(Button::Cmdnew, {12600, 120, 1695, 375}, kOrange, "&New game"));
-    table.push_back(button(Button::Cmdstart, {240, 1200, 13935, 375}, kGreen, "&Start Playing"));
-    table.push_back(button(Button::Cmdquit, {2520, 9840, 735, 255}, kMagenta, "&Quit"));
+            table.at(row++) = slotControl(family, slot);
+    table.at(row++) = picture(AddCard{}, {slotLeft(0), slotTop(0), kSlotWidth, kSlotHeight});
+    table.at(row++) = button(Button::Cmdnew, {12600, 120, 1695, 375}, kOrange, "&New game");
+    table.at(row++) = button(Button::Cmdstart, {240, 1200, 13935, 375}, kGreen, "&Start Playing");
+    table.at(row++) = button(Button::Cmdquit, {2520, 9840, 735, 255}, kMagenta, "&Quit");
     return table;
 }
+
+// Built by the compiler: the window opens without building it.
+constexpr std::array<ControlLayout, kLayoutRows> kTable = buildTable();
 
 } // namespace
 
-const std::vector<ControlLayout>& layoutTable()
+ControlKind kindOf(const Binding& binding)
 {
-    static const std::vector<ControlLayout> table = buildTable();
-    return table;
+    return std::visit(Overloaded{
+                          [](const SlotControl& c) {
+                              return c.family == Family::Piccard ? ControlKind::Picture : ControlKind::Label;
+                          },
+                          [](AddCard) { return ControlKind::Picture; },
+                          [](Button) { return ControlKind::Button; },
+                          [](const auto&) { return ControlKind::Label; },
+                      },
+                      binding);
 }
 
-const ControlLayout& layoutOf(const QString& name)
+std::span<const ControlLayout, kLayoutRows> layoutTable() { return kTable; }
+
+QString controlName(const ControlLayout& row)
 {
-    static const QHash<QString, const ControlLayout*> byName = [] {
-        QHash<QString, const ControlLayout*> rows;
-        for (const ControlLayout& row : layoutTable())
-            rows.insert(row.name, &row);
-        return rows;
+    return std::visit(Overloaded{
+                          [](const FixedCaption& c) { return toQString(c.name); },
+                          [](Label l) { return toQString(nameOf(l)); },
+                          [](Button b) { return toQString(nameOf(b)); },
+                          [](const SlotControl& c) {
+                              return QStringLiteral("%1(%2)").arg(
+                                  toQString(kFamilyNames.at(static_cast<std::size_t>(c.family)))).arg(c.slot);
+                          },
+                          [](AddCard) { return QStringLiteral("Picadd"); },
+                      },
+                      row.binding);
+}
+
+std::size_t rowOf(const QString& name)
+{
+    static const QHash<QString, std::size_t> rows = [] {
+        QHash<QString, std::size_t> byName;
+        for (std::size_t row = 0; row < kTable.size(); ++row)
+            byName.insert(controlName(kTable.at(row)), row);
+        return byName;
     }();
-    const ControlLayout* row = byName.value(name);
-    if (row == nullptr)
+    const auto found = rows.constFind(name);
+    if (found == rows.constEnd())
         throw std::out_of_range("no control named " + name.toStdString());
-    return *row;
+    return *found;
 }
 
 } // namespace vantor

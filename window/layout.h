@@ -5,21 +5,21 @@
 
 #include <QColor>
 #include <QRect>
-#include <QSize>
 #include <QString>
 
-#include <optional>
-#include <vector>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
 
 // Where every control of the window stands and how it looks, in one table that the window builds
 // itself from and the tests check it against. Places are kept in twips, as the slot grid is; the
-// window turns them into logical pixels. What the game changes while it runs (visibility, the
-// captions of the counters) comes from the game's Controls; the table holds only the captions
-// that never change and that the game does not know.
+// window turns them into logical pixels. Each row is bound to what it shows of the game: what
+// changes while the game runs (visibility, captions, pictures, the add card's place) comes from
+// the game's Controls through that binding; the table holds only what never changes.
 
 namespace vantor {
-
-enum class ControlKind : std::uint8_t { Label, Button, Picture };
 
 // The font of a control: the window's default; the default face made as small as it takes for the
 // caption to fit (the markers, whose boxes are narrow for some platforms' fonts); or the heavy
@@ -27,7 +27,21 @@ enum class ControlKind : std::uint8_t { Label, Button, Picture };
 enum class FontRole : std::uint8_t { Default, Fitted, Title, Counter, PileSize, Credit };
 
 // The controls bound to a slot, one of each per slot.
-enum class Family : std::uint8_t { None, Piccard, Lblinfo2, Lblinfo3, Lbldeck };
+enum class Family : std::uint8_t { Piccard, Lblinfo2, Lblinfo3, Lbldeck };
+
+// What a row shows of the game, which also makes it the kind of control it is.
+struct FixedCaption {        // a label the game never touches: the title and the credit lines
+    std::string_view name;
+};
+struct SlotControl {         // a member of a slot family: the slot's picture, a marker, the pile size
+    Family family;
+    int slot;
+};
+struct AddCard {};           // the add card, which the game shows, hides and moves
+using Binding = std::variant<FixedCaption, Label, SlotControl, Button, AddCard>;
+
+enum class ControlKind : std::uint8_t { Label, Button, Picture };
+ControlKind kindOf(const Binding& binding);
 
 struct TwipsRect {
     int left = 0;
@@ -43,24 +57,32 @@ inline QRect toPixels(TwipsRect r)
 }
 
 struct ControlLayout {
-    QString name;                    // the control's object name: "Lblscore1", "Piccard(7)"
-    ControlKind kind = ControlKind::Label;
-    TwipsRect place;                 // the add card's Left and Top come from the game instead
-    QColor colour;                   // a label's text, a button's face; unused for pictures
+    Binding binding;
+    TwipsRect place;           // where the add card stands comes from the game instead
+    QColor colour;             // a label's text, a button's face; unused for pictures
     FontRole font = FontRole::Default;
-    Qt::Alignment alignment;         // horizontal; text always starts at the top of its box
-    QString caption;                 // fixed caption; empty where the game writes it
-    Family family = Family::None;
-    int slot = -1;                   // the slot of a family member
-    std::optional<Label> label;      // the game's label this one shows
-    std::optional<Button> button;    // the game's button this one is
+    Qt::Alignment alignment;   // horizontal; text always starts at the top of its box
+    std::string_view caption;  // the caption that never changes; empty where the game writes it
 };
 
-// Every control, the slot families included, labels before pictures and buttons.
-const std::vector<ControlLayout>& layoutTable();
+// The single labels, the three slot label families, the slots, the add card and the buttons.
+inline constexpr std::size_t kLayoutRows = 16 + 3 * kCards + kCards + 1 + kButtonCount;
 
-// The one row of the named control; throws std::out_of_range for an unknown name.
-const ControlLayout& layoutOf(const QString& name);
+// Every control, labels before pictures and buttons: the order in which they stack, so that
+// pictures and buttons lie above the labels they overlap.
+std::span<const ControlLayout, kLayoutRows> layoutTable();
+
+// The control's object name: "Lblscore1", "Piccard(7)".
+QString controlName(const ControlLayout& row);
+
+// The row of the named control; throws std::out_of_range for an unknown name.
+std::size_t rowOf(const QString& name);
+
+// One conversion for every text the game and the table hold.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 inline constexpr TwipsRect kClientArea{0, 0, 14355, 10260};
 inline constexpr QColor kTableColour{0, 0, 0};

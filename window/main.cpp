@@ -7,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(vantor::kWindowTitle));
+    QApplication::setApplicationName(vantor::toQString(vantor::kWindowTitle));
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_APP_ID));
     QApplication::setWindowIcon(vantor::pictures::icon());

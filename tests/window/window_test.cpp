@@ -4,7 +4,12 @@
 #include "fonts.h"
 #include "frmvantor.h"
 #include "layout.h"
+#include "picture_names.h"
+#include "random_clicks.h"
 #include "scripted_deck.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -39,12 +45,26 @@ std::unique_ptr<frmvantor> openWindow(const ScriptedDeck& deck = ScriptedDeck(Sc
     return window;
 }
 
-// A control that the window has not made yet counts as hidden.
-bool isShown(const QWidget* widget) { return widget != nullptr && !widget->isHidden(); }
+// The window's control of that name; nullptr where the window has not made it, which it does
+// the first time the game shows it.
+template <typename Widget = QWidget> Widget* find(const frmvantor& window, const QString& name)
+{
+    return window.findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QString slotName(const char* family, int slot) { return QStringLiteral("%1(%2)").arg(QLatin1String(family)).arg(slot); }
+
+// A control not made yet counts as hidden.
+bool isShown(const frmvantor& window, const QString& name)
+{
+    const QWidget* widget = find(window, name);
+    return widget != nullptr && !widget->isHidden();
+}
 
 // A real click, on a control that the player could click.
-bool click(QWidget* widget)
+bool click(const frmvantor& window, const QString& name)
 {
+    QWidget* widget = find(window, name);
     if (widget == nullptr || !widget->isVisible())
         return false;
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -52,26 +72,20 @@ bool click(QWidget* widget)
 }
 
 // Steps: "start", "quit", "new", "add", "add*N", "card K".
-bool play(frmvantor& window, const QStringList& steps)
+bool play(const frmvantor& window, const QStringList& steps)
 {
     for (const QString& step : steps) {
         const QStringList words = step.split(QLatin1Char(' '));
         const QStringList repeated = words.at(0).split(QLatin1Char('*'));
         const int times = repeated.size() > 1 ? repeated.at(1).toInt() : 1;
+        const QString& verb = repeated.at(0);
+        const QString target = verb == QLatin1String("start") ? QStringLiteral("Cmdstart")
+            : verb == QLatin1String("quit")                   ? QStringLiteral("Cmdquit")
+            : verb == QLatin1String("new")                    ? QStringLiteral("Cmdnew")
+            : verb == QLatin1String("add")                    ? QStringLiteral("Picadd")
+                                                              : slotName("Piccard", words.value(1).toInt());
         for (int i = 0; i < times; ++i) {
-            QWidget* target = nullptr;
-            const QString& verb = repeated.at(0);
-            if (verb == QLatin1String("start"))
-                target = window.button(Button::Cmdstart);
-            else if (verb == QLatin1String("quit"))
-                target = window.button(Button::Cmdquit);
-            else if (verb == QLatin1String("new"))
-                target = window.button(Button::Cmdnew);
-            else if (verb == QLatin1String("add"))
-                target = window.Picadd();
-            else if (verb == QLatin1String("card"))
-                target = window.Piccard(words.at(1).toInt());
-            if (!click(target)) {
+            if (!click(window, target)) {
                 qWarning("cannot click for step %s", qPrintable(step));
                 return false;
             }
@@ -80,9 +94,7 @@ bool play(frmvantor& window, const QStringList& steps)
     return true;
 }
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// Every widget against what the game's Controls say it should show.
+// Every control against what the game's Controls say it should show.
 QStringList mismatches(const frmvantor& window)
 {
     QStringList wrong;
@@ -91,41 +103,39 @@ QStringList mismatches(const frmvantor& window)
         if (!holds)
             wrong << what;
     };
+    const auto expectLabel = [&](const QString& name, const LabelState& state) {
+        expect(isShown(window, name) == state.visible, name + " shown");
+        const auto* label = find<QLabel>(window, name);
+        expect(label == nullptr || label->text() == toQString(state.caption), name + " caption");
+    };
     for (int slot = 0; slot < kCards; ++slot) {
-        const QString at = QStringLiteral("(%1)").arg(slot);
+        const QString name = slotName("Piccard", slot);
         const SlotState& state = controls.Piccard(slot);
-        const CardPicture* picture = window.Piccard(slot);
-        expect(isShown(picture) == state.visible, QStringLiteral("Piccard") + at + " shown");
-        expect(picture->isEnabled() == state.enabled, QStringLiteral("Piccard") + at + " enabled");
-        expect(picture->pixmap().cacheKey() == window.Picmcard(state.card).cacheKey(),
-               QStringLiteral("Piccard") + at + " picture");
-        expect(isShown(window.Lblinfo2(slot)) == controls.Lblinfo2(slot), QStringLiteral("Lblinfo2") + at);
-        expect(isShown(window.Lblinfo3(slot)) == controls.Lblinfo3(slot), QStringLiteral("Lblinfo3") + at);
-        expect(isShown(window.Lbldeck(slot)) == controls.Lbldeck(slot).visible, QStringLiteral("Lbldeck") + at);
-        const QLabel* size = window.Lbldeck(slot);
-        expect(size == nullptr || size->text() == text(controls.Lbldeck(slot).caption),
-               QStringLiteral("Lbldeck") + at + " caption");
+        const auto* picture = find<CardPicture>(window, name);
+        expect(picture != nullptr && !picture->isHidden() == state.visible, name + " shown");
+        expect(picture != nullptr && picture->isEnabled() == state.enabled, name + " enabled");
+        expect(picture != nullptr && picture->picture() == state.card, name + " picture");
+        expect(isShown(window, slotName("Lblinfo2", slot)) == controls.Lblinfo2(slot), slotName("Lblinfo2", slot));
+        expect(isShown(window, slotName("Lblinfo3", slot)) == controls.Lblinfo3(slot), slotName("Lblinfo3", slot));
+        expectLabel(slotName("Lbldeck", slot), controls.Lbldeck(slot));
     }
     const AddCardState& addCard = controls.Picadd();
-    const CardPicture* addCardPicture = window.Picadd();
-    expect(isShown(addCardPicture) == addCard.visible, QStringLiteral("Picadd shown"));
+    const auto* addCardPicture = find<CardPicture>(window, QStringLiteral("Picadd"));
+    expect(isShown(window, QStringLiteral("Picadd")) == addCard.visible, QStringLiteral("Picadd shown"));
     expect(addCardPicture == nullptr || addCardPicture->pos() == QPoint(toPixels(addCard.left), toPixels(addCard.top)),
            QStringLiteral("Picadd place"));
     for (int i = 0; i < kLabelCount; ++i) {
         const auto which = static_cast<Label>(i);
-        const QString name = text(nameOf(which));
-        const QLabel* label = window.label(which);
-        expect(isShown(label) == controls.label(which).visible, name + " shown");
-        expect(label == nullptr || label->text() == text(controls.label(which).caption), name + " caption");
+        expectLabel(toQString(nameOf(which)), controls.label(which));
     }
     for (int i = 0; i < kButtonCount; ++i) {
         const auto which = static_cast<Button>(i);
-        expect(isShown(window.button(which)) == controls.isShown(which), text(nameOf(which)));
+        expect(isShown(window, toQString(nameOf(which))) == controls.isShown(which), toQString(nameOf(which)));
     }
     // The draw timer is never woken (it is ticked just before each event); the others run as told.
     for (Timer which : {Timer::Timer2, Timer::Timer3, Timer::Timer4}) {
-        const auto* timer = window.findChild<QTimer*>(text(nameOf(which)));
-        expect(timer != nullptr && timer->isActive() == controls.timer(which).running, text(nameOf(which)));
+        const auto* timer = window.findChild<QTimer*>(toQString(nameOf(which)));
+        expect(timer != nullptr && timer->isActive() == controls.timer(which).running, toQString(nameOf(which)));
     }
     return wrong;
 }
@@ -167,6 +177,19 @@ std::unique_ptr<frmvantor> openWindow(const SteppedTime& time)
     return window;
 }
 
+// The mean difference of two images of one size, over every channel of every pixel.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
 QString accessibleName(QWidget* widget)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -181,49 +204,27 @@ void WindowTest::cleanupTestCase() { m_opening.reset(); }
 
 void WindowTest::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const ControlLayout& row : layoutTable())
-        QTest::newRow(qPrintable(row.name)) << row.name;
+    QTest::addColumn<int>("index");
+    for (std::size_t row = 0; row < kLayoutRows; ++row)
+        QTest::newRow(qPrintable(controlName(layoutTable()[row]))) << static_cast<int>(row);
 }
 
+// Each control against its row of the table; what the game shows through it is checked against
+// the game's Controls by the other tests.
 void WindowTest::layout()
 {
-    QFETCH(QString, name);
+    QFETCH(int, index);
     if (!m_opening)
         m_opening = openWindow();
     frmvantor* window = m_opening.get();
-    const Controls opening;
-    const ControlLayout& row = layoutOf(name);
-    QWidget* widget = window->control(row);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->objectName(), name);
-
+    const ControlLayout& row = layoutTable()[static_cast<std::size_t>(index)];
+    QWidget* widget = &window->control(static_cast<std::size_t>(index));
+    QCOMPARE(widget->objectName(), controlName(row));
+    QCOMPARE(rowOf(controlName(row)), static_cast<std::size_t>(index));
     QCOMPARE(widget->geometry(), toPixels(row.place));
-
-    bool shown = true;
-    bool enabled = true;
-    QString caption = row.caption;
-    if (row.label) {
-        shown = opening.label(*row.label).visible;
-        caption = text(opening.label(*row.label).caption);
-    } else if (row.button) {
-        shown = opening.isShown(*row.button);
-    } else if (row.family == Family::Piccard) {
-        shown = opening.Piccard(row.slot).visible;
-        enabled = opening.Piccard(row.slot).enabled;
-        QCOMPARE(qobject_cast<CardPicture*>(widget)->pixmap().cacheKey(), window->Picmcard(row.slot).cacheKey());
-    } else if (row.family == Family::Lblinfo2) {
-        shown = opening.Lblinfo2(row.slot);
-    } else if (row.family == Family::Lblinfo3) {
-        shown = opening.Lblinfo3(row.slot);
-    } else if (row.family == Family::Lbldeck) {
-        shown = opening.Lbldeck(row.slot).visible;
-        caption = text(opening.Lbldeck(row.slot).caption);
-    } else if (row.kind == ControlKind::Picture) {
-        shown = opening.Picadd().visible;
-    }
-    QCOMPARE(isShown(widget), shown);
-    QCOMPARE(widget->isEnabled(), enabled);
+    const QString caption = widget->property("text").toString();
+    if (!row.caption.empty())
+        QCOMPARE(caption, toQString(row.caption));
 
     if (row.font == FontRole::Default) {
         QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
@@ -259,11 +260,10 @@ void WindowTest::layout()
 
     QWidget* parent = widget->parentWidget();
     const QObjectList& stack = parent->children();
-    switch (row.kind) {
+    switch (kindOf(row.binding)) {
     case ControlKind::Label: {
         auto* label = qobject_cast<QLabel*>(widget);
         QVERIFY(label != nullptr);
-        QCOMPARE(label->text(), caption);
         QCOMPARE(label->alignment(), row.alignment | Qt::AlignTop);
         QVERIFY(label->autoFillBackground());
         QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::black));
@@ -273,7 +273,6 @@ void WindowTest::layout()
     case ControlKind::Button: {
         auto* button = qobject_cast<QPushButton*>(widget);
         QVERIFY(button != nullptr);
-        QCOMPARE(button->text(), caption);
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QVERIFY(button->isFlat() && button->autoFillBackground());
         QCOMPARE(button->palette().color(QPalette::Button), row.colour);
@@ -281,6 +280,7 @@ void WindowTest::layout()
         [[fallthrough]];
     }
     case ControlKind::Picture:
+        QVERIFY(qobject_cast<QPushButton*>(widget) != nullptr || qobject_cast<CardPicture*>(widget) != nullptr);
         // Pictures and buttons lie above every label they overlap.
         for (QObject* sibling : stack) {
             auto* label = qobject_cast<QLabel*>(sibling);
@@ -309,7 +309,7 @@ void WindowTest::slotPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    QCOMPARE(toPixels(layoutOf(name).place), place);
+    QCOMPARE(toPixels(layoutTable()[rowOf(name)].place), place);
 }
 
 void WindowTest::window()
@@ -345,15 +345,13 @@ void WindowTest::lateControlsStackInTableOrder()
 {
     auto window = openWindow();
     // Made in the reverse of the table's order: the stack must still be the table's.
-    const std::vector<ControlLayout>& table = layoutTable();
-    for (auto row = table.rbegin(); row != table.rend(); ++row)
-        window->control(*row);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, window->control(ControlLayout{}));
+    for (std::size_t row = kLayoutRows; row-- > 0;)
+        window->control(row);
     const QObjectList& stack = window->children();
     qsizetype below = -1;
     for (const ControlLayout& row : layoutTable()) {
-        const qsizetype place = stack.indexOf(window->findChild<QWidget*>(row.name));
-        QVERIFY2(place > below, qPrintable(row.name));
+        const qsizetype place = stack.indexOf(find(*window, controlName(row)));
+        QVERIFY2(place > below, qPrintable(controlName(row)));
         below = place;
     }
 }
@@ -403,35 +401,35 @@ void WindowTest::phases()
     auto window = openWindow();
     QVERIFY(play(*window, steps));
 
-    for (int i = 0; i < kButtonCount; ++i) {
-        const auto which = static_cast<Button>(i);
-        QCOMPARE(isShown(window->button(which)), text(nameOf(which)) == shownButton);
-    }
-    for (Label label : {Label::Lblohje1, Label::Lblohje2, Label::Lblohje3})
-        QCOMPARE(isShown(window->label(label)), instructions);
-    QCOMPARE(isShown(window->label(Label::Lblscore1)), score);
-    QCOMPARE(isShown(window->label(Label::Lblscore2)), score);
-    QCOMPARE(isShown(window->label(Label::Lblcards1)), cardsLeft);
-    QCOMPARE(isShown(window->label(Label::Lblcards2)), cardsLeft);
-    QCOMPARE(isShown(window->label(Label::Lblhigh2)), highScore);
-    QCOMPARE(isShown(window->Picadd()), addCard);
+    for (const char* button : {"Cmdstart", "Cmdquit", "Cmdnew"})
+        QCOMPARE(isShown(*window, QLatin1String(button)), shownButton == QLatin1String(button));
+    for (const char* instruction : {"Lblohje1", "Lblohje2", "Lblohje3"})
+        QCOMPARE(isShown(*window, QLatin1String(instruction)), instructions);
+    QCOMPARE(isShown(*window, QStringLiteral("Lblscore1")), score);
+    QCOMPARE(isShown(*window, QStringLiteral("Lblscore2")), score);
+    QCOMPARE(isShown(*window, QStringLiteral("Lblcards1")), cardsLeft);
+    QCOMPARE(isShown(*window, QStringLiteral("Lblcards2")), cardsLeft);
+    QCOMPARE(isShown(*window, QStringLiteral("Lblhigh2")), highScore);
+    QCOMPARE(isShown(*window, QStringLiteral("Picadd")), addCard);
     for (int slot = 0; slot < kCards; ++slot) {
-        QCOMPARE(window->Piccard(slot)->isEnabled(), slotsEnabled);
+        const auto* picture = find<CardPicture>(*window, slotName("Piccard", slot));
+        QVERIFY(picture != nullptr);
+        QCOMPARE(picture->isEnabled(), slotsEnabled);
         if (deckInOrder) {
-            QVERIFY(window->Piccard(slot)->isVisible());
-            QCOMPARE(window->Piccard(slot)->pixmap().cacheKey(), window->Picmcard(slot).cacheKey());
-            QVERIFY(!isShown(window->Lbldeck(slot)));
+            QVERIFY(picture->isVisible());
+            QCOMPARE(picture->picture(), slot);
+            QVERIFY(!isShown(*window, slotName("Lbldeck", slot)));
         }
     }
     const QStringList wrong = mismatches(*window);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 
     // A shown deck takes no clicks while its slots are disabled.
-    if (!slotsEnabled && window->Piccard(3)->isVisible()) {
-        QTest::mouseClick(window->Piccard(3), Qt::LeftButton);
+    if (!slotsEnabled && isShown(*window, slotName("Piccard", 3))) {
+        QTest::mouseClick(find(*window, slotName("Piccard", 3)), Qt::LeftButton);
         QCOMPARE(window->game().state().select_mode, 0);
-        QVERIFY(!isShown(window->Lblinfo2(3)));
-        QVERIFY(!isShown(window->label(Label::Lblpenalty)));
+        QVERIFY(!isShown(*window, slotName("Lblinfo2", 3)));
+        QVERIFY(!isShown(*window, QStringLiteral("Lblpenalty")));
     }
 }
 
@@ -467,10 +465,10 @@ void WindowTest::accessKeys()
     QTest::keyClick(window.get(), key, Qt::AltModifier);
     if (presses) {
         // The button shows itself pressed for a moment before it reports the click.
-        QTRY_VERIFY(isShown(window->button(shownAfter)));
+        QTRY_VERIFY(isShown(*window, toQString(nameOf(shownAfter))));
     } else {
         QTest::qWait(400);
-        QVERIFY(isShown(window->button(shownAfter)));
+        QVERIFY(isShown(*window, toQString(nameOf(shownAfter))));
         if (steps.isEmpty())
             QCOMPARE(window->game().controls().revision(), before);
     }
@@ -480,21 +478,63 @@ void WindowTest::accessKeys()
 
 // ---- Pictures --------------------------------------------------------------------------------
 
-void WindowTest::slotPaintsItsPictureUnscaled()
+void WindowTest::slotLooksTheSameDisabled()
 {
     auto window = openWindow();
-    CardPicture* slot = window->Piccard(25);
-    QVERIFY(!slot->isEnabled());
+    auto* slot = find<CardPicture>(*window, QStringLiteral("Piccard(25)"));
+    QVERIFY(slot != nullptr && !slot->isEnabled());
     const QImage disabled = slot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     slot->setEnabled(true);
-    const QImage enabled = slot->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(disabled, enabled);
+    QCOMPARE(slot->grab().toImage().convertToFormat(QImage::Format_RGB32), disabled);
+}
 
-    // Pixel for pixel the picture itself, at the screen's density: never enlarged, never blurred.
-    const QPixmap& face = window->Picmcard(25);
-    QCOMPARE(face.deviceIndependentSize(), QSizeF(60, 92));
-    QCOMPARE(face.devicePixelRatio(), slot->devicePixelRatioF() > 1.0 ? 2.0 : 1.0);
-    QCOMPARE(enabled, face.toImage().convertToFormat(QImage::Format_RGB32));
+void WindowTest::slotPaintsAtTheDensityOfItsTarget_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x: the 1x art, pixel for pixel") << 1.0;
+    QTest::newRow("1.5x: the 2x art, scaled down") << 1.5;
+    QTest::newRow("2x: the 2x art, pixel for pixel") << 2.0;
+}
+
+// Whatever the screen the window opened on, a slot is drawn from the art that suits the device it
+// is painted on at that moment.
+void WindowTest::slotPaintsAtTheDensityOfItsTarget()
+{
+    QFETCH(qreal, ratio);
+    auto window = openWindow();
+    auto* slot = find<CardPicture>(*window, QStringLiteral("Piccard(25)"));
+    QVERIFY(slot != nullptr);
+    const QSize pixels = (QSizeF(slot->size()) * ratio).toSize();
+    QImage painted(pixels, QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::magenta);
+    slot->render(&painted);
+
+    const auto art = [](int scale) {
+        const QString file = QStringLiteral(VANTOR_ASSETS_DIR "/") + pictures::faceFile(25, scale);
+        QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1.0);
+        return image;
+    };
+    const QImage oneX = art(1);
+    const QImage twoX = art(2);
+    QCOMPARE(oneX.size(), QSize(60, 92));
+    QCOMPARE(twoX.size(), QSize(120, 184));
+    if (ratio == 1.0) {
+        QCOMPARE(painted, oneX);
+    } else if (ratio == 2.0) {
+        painted.setDevicePixelRatio(1.0);
+        QCOMPARE(painted, twoX);
+    } else {
+        // Close to the 2x art made smaller, and far from the 1x art made larger, which blurs.
+        const QImage down = twoX.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage up = oneX.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painted.setDevicePixelRatio(1.0);
+        const double fromDown = meanDifference(painted, down);
+        const double fromUp = meanDifference(painted, up);
+        QVERIFY2(fromDown < 4.0 && fromDown * 2 < fromUp,
+                 qPrintable(QStringLiteral("%1 from the 2x art, %2 from the 1x").arg(fromDown).arg(fromUp)));
+    }
 }
 
 // ---- The shell -------------------------------------------------------------------------------
@@ -517,23 +557,12 @@ void WindowTest::widgetsFollowControls()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QRandomGenerator chooser(seed);
     for (int step = 0; step < 400; ++step) {
-        QList<QWidget*> clickable;
-        for (int i = 0; i < kButtonCount; ++i) {
-            QPushButton* button = window->button(static_cast<Button>(i));
-            // Quit now and then, not at every chance, so that games get long.
-            if (isShown(button) && (button->objectName() != QLatin1String("Cmdquit") || step % 97 == 0))
-                clickable << button;
-        }
-        if (isShown(window->Picadd()))
-            clickable << window->Picadd() << window->Picadd() << window->Picadd();
-        for (int slot = 0; slot < kCards; ++slot)
-            if (window->Piccard(slot)->isVisible() && window->Piccard(slot)->isEnabled())
-                clickable << window->Piccard(slot);
-        if (clickable.isEmpty()) {
+        QWidget* target = randomClickable(*window, chooser, step % 97 == 0);
+        if (target == nullptr) {
             runEventLoop(5);
             continue;
         }
-        QTest::mouseClick(clickable.at(chooser.bounded(static_cast<int>(clickable.size()))), Qt::LeftButton);
+        QTest::mouseClick(target, Qt::LeftButton);
         QStringList wrong = mismatches(*window);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after click %1: ").arg(step) + wrong.join(", ")));
         if (step % 50 == 0) {
@@ -652,21 +681,24 @@ void WindowTest::idleWindowRunsNoTimer()
 void WindowTest::accessibleNames()
 {
     auto window = openWindow(ScriptedDeck({0, 1}));
-    QCOMPARE(accessibleName(window->Piccard(6)), QStringLiteral("Seven of hearts"));
-    QCOMPARE(accessibleName(window->Piccard(51)), QStringLiteral("King of spades"));
-    QCOMPARE(accessibleName(window->control(layoutOf(QStringLiteral("Picadd")))), QStringLiteral("Add card"));
-    QCOMPARE(accessibleName(window->button(Button::Cmdstart)), QStringLiteral("Start Playing"));
-    QCOMPARE(accessibleName(window->control(layoutOf(QStringLiteral("Cmdquit")))), QStringLiteral("Quit"));
-    QCOMPARE(accessibleName(window->control(layoutOf(QStringLiteral("Cmdnew")))), QStringLiteral("New game"));
+    const auto nameOf = [&window](const QString& control) {
+        return accessibleName(&window->control(rowOf(control)));
+    };
+    QCOMPARE(nameOf(QStringLiteral("Piccard(6)")), QStringLiteral("Seven of hearts"));
+    QCOMPARE(nameOf(QStringLiteral("Piccard(51)")), QStringLiteral("King of spades"));
+    QCOMPARE(nameOf(QStringLiteral("Picadd")), QStringLiteral("Add card"));
+    QCOMPARE(nameOf(QStringLiteral("Cmdstart")), QStringLiteral("Start Playing"));
+    QCOMPARE(nameOf(QStringLiteral("Cmdquit")), QStringLiteral("Quit"));
+    QCOMPARE(nameOf(QStringLiteral("Cmdnew")), QStringLiteral("New game"));
 
     QVERIFY(play(*window, {"start", "add*2"}));
-    QCOMPARE(accessibleName(window->Piccard(0)), QStringLiteral("Ace of hearts, 1 card"));
-    QCOMPARE(accessibleName(window->Piccard(1)), QStringLiteral("Two of hearts, 1 card"));
-    QCOMPARE(accessibleName(window->label(Label::Lblcards2)), QStringLiteral("50"));
+    QCOMPARE(nameOf(QStringLiteral("Piccard(0)")), QStringLiteral("Ace of hearts, 1 card"));
+    QCOMPARE(nameOf(QStringLiteral("Piccard(1)")), QStringLiteral("Two of hearts, 1 card"));
+    QCOMPARE(nameOf(QStringLiteral("Lblcards2")), QStringLiteral("50"));
 
     // The two of hearts goes onto the ace: one pile of two cards.
     QVERIFY(play(*window, {"card 1"}));
-    QVERIFY(isShown(window->Lblinfo3(0)));
+    QVERIFY(isShown(*window, QStringLiteral("Lblinfo3(0)")));
     QVERIFY(play(*window, {"card 0"}));
-    QCOMPARE(accessibleName(window->Piccard(0)), QStringLiteral("Two of hearts, 2 cards"));
+    QCOMPARE(nameOf(QStringLiteral("Piccard(0)")), QStringLiteral("Two of hearts, 2 cards"));
 }

@@ -20,7 +20,9 @@ private slots:
     void phases();
     void accessKeys_data();
     void accessKeys();
-    void slotPaintsItsPictureUnscaled();
+    void slotLooksTheSameDisabled();
+    void slotPaintsAtTheDensityOfItsTarget_data();
+    void slotPaintsAtTheDensityOfItsTarget();
     void widgetsFollowControls_data();
     void widgetsFollowControls();
     void restartedTimerWaitsWholeInterval();

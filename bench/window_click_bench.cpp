@@ -5,6 +5,7 @@
 // Usage: window_click_bench [clicks]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 
 #include "frmvantor.h"
+#include "random_clicks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,22 +27,6 @@
 using namespace vantor;
 
 namespace {
-
-QWidget* pickClickable(const frmvantor& window, QRandomGenerator& chooser, int step)
-{
-    QList<QWidget*> clickable;
-    for (int i = 0; i < kButtonCount; ++i) {
-        QPushButton* button = window.button(static_cast<Button>(i));
-        if (button != nullptr && button->isVisible() && (button->objectName() != QLatin1String("Cmdquit") || step % 211 == 0))
-            clickable << button;
-    }
-    if (window.Picadd() != nullptr && window.Picadd()->isVisible())
-        clickable << window.Picadd() << window.Picadd() << window.Picadd();
-    for (int slot = 0; slot < kCards; ++slot)
-        if (window.Piccard(slot)->isVisible() && window.Piccard(slot)->isEnabled())
-            clickable << window.Piccard(slot);
-    return clickable.isEmpty() ? nullptr : clickable.at(chooser.bounded(static_cast<int>(clickable.size())));
-}
 
 double percentile(std::vector<double> values, double fraction)
 {
@@ -81,7 +66,7 @@ void printClickCost(QApplication& app, int clicks)
     costs.reserve(static_cast<std::size_t>(clicks));
     QElapsedTimer clock;
     for (int step = 0; step < clicks; ++step) {
-        QWidget* target = pickClickable(window, chooser, step);
+        QWidget* target = randomClickable(window, chooser, step % 211 == 0);
         if (target == nullptr)
             continue;
         const int paintsBefore = counter.paints;
@@ -143,13 +128,14 @@ void printCatchUpCost()
         press("Cmdquit");
         press("Cmdnew");
         press("Cmdstart");
+        auto* addCard = window.findChild<QWidget*>(QStringLiteral("Picadd"));
         for (int deal = 0; deal < kCards - 1; ++deal) {
             *now += std::chrono::milliseconds(3);
-            QTest::mouseClick(window.Picadd(), Qt::LeftButton);
+            QTest::mouseClick(addCard, Qt::LeftButton);
         }
         *now += std::chrono::hours(1);
         clock.start();
-        QTest::mouseClick(window.Picadd(), Qt::LeftButton);
+        QTest::mouseClick(addCard, Qt::LeftButton);
         costs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("the last deal after an hour idle, %d draw ticks run first: median %.3f ms, worst %.3f ms\n",
