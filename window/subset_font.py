@@ -10,6 +10,10 @@ are drawn exactly as from the full font. Kerning comes from GPOS, which shaping 
 old 'kern' table; that table is left out. Every name record stays (the licence travels with the
 font), but a modified font may not keep its reserved family name, so the family is renamed
 wherever it appears in the font's names.
+
+The face stands in for "Arial Black", and a label puts its baseline one ascent below its top edge,
+so the subset carries that font's ascent and descent instead of its own; the glyphs stay as they
+are.
 """
 import logging
 import os
@@ -25,8 +29,32 @@ CHARACTERS = [*range(0x20, 0x7F), *range(0xA0, 0x100), 0x2013, 0x2014, 0x2018, 0
 # characters would be hinted differently from the full font.
 HINTING_REFERENCES = "⁰³⁵⁷ᵀᴴᴱᴼ¹²ᴸᵁᵇᵈᵏʰʲᶠⁱᵉᵒʳˢˣᶜᶻᵖʸᵍ"
 
+# "Arial Black"'s ascent and descent, in its 2048 units to the em. The line gap is 0 in every
+# table: ascent and descent already span 1.41 em, and Qt adds no gap to the win values it reads.
+STAND_IN_ASCENT, STAND_IN_DESCENT, STAND_IN_UNITS = 2254, 634, 2048
+USE_TYPO_METRICS = 1 << 7
+
 # Typographic family, legacy family, full name, and the PostScript-style unique id and name.
 FAMILY_IDS, POSTSCRIPT_IDS = (16, 1, 4), (3, 6)
+
+
+def take_stand_in_metrics(font):
+    """Gives the font the stand-in's vertical metrics, the same in every table a reader may take them from.
+
+    FreeType and macOS read hhea; Qt and Windows read the OS/2 win values while the use-typo-metrics
+    bit is clear and the typographic ones once it is set, and some readers take the typographic
+    ones whatever the bit says. All three are made alike, so the bit picks between equal numbers.
+    It is cleared, so that Qt and Windows read the win values, which are also the box Windows clips
+    glyphs to: what is measured and what may be drawn come from one pair.
+    """
+    units = font["head"].unitsPerEm
+    ascent = round(STAND_IN_ASCENT * units / STAND_IN_UNITS)
+    descent = round(STAND_IN_DESCENT * units / STAND_IN_UNITS)
+    hhea, os2 = font["hhea"], font["OS/2"]
+    hhea.ascent, hhea.descent, hhea.lineGap = ascent, -descent, 0
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, -descent, 0
+    os2.usWinAscent, os2.usWinDescent = ascent, descent
+    os2.fsSelection &= ~USE_TYPO_METRICS
 
 
 def main(source, output, family):
@@ -41,6 +69,7 @@ def main(source, output, family):
     wanted = CHARACTERS + [ord(c) for c in HINTING_REFERENCES]
     subsetter.populate(unicodes=[c for c in wanted if c in font.getBestCmap()])
     subsetter.subset(font)
+    take_stand_in_metrics(font)
 
     names = font["name"]
     old = names.getDebugName(16) or names.getDebugName(1)

@@ -1,8 +1,10 @@
 // The heavy face built into the program: that it holds every character a caption can, that it
-// draws them exactly as the font it was cut from, and that it is registered under our family
-// name while keeping the licence of the font it was cut from.
+// draws them exactly as the font it was cut from, that it is registered under our family name
+// while keeping the licence of the font it was cut from, and that it stands as tall as "Arial
+// Black", which every heavy font names first.
 
 #include "fonts.h"
+#include "offscreen.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -13,9 +15,12 @@
 #include <QMap>
 #include <QPainter>
 #include <QRawFont>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <climits>
+
+Q_DECLARE_METATYPE(vantor::FontRole)
 
 namespace {
 
@@ -74,15 +79,31 @@ QMap<int, QString> namesOf(const QByteArray& font)
     return names;
 }
 
-QImage drawn(const QString& text, const QFont& font, QSize size)
+// The text on a baseline of its own, not one ascent below a top edge: the built-in face keeps the
+// glyphs of the font it was cut from but not its ascent.
+QImage drawn(const QString& text, const QFont& font, QSize size, QPoint baseline)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.drawText(baseline, text);
     return image;
+}
+
+// "Arial Black"'s ascent and descent, in its 2048 units to the em.
+constexpr double kStandInAscent = 2254.0 / 2048;
+constexpr double kStandInDescent = 634.0 / 2048;
+
+// A big-endian field of one of the font's tables.
+int fieldOf(const QRawFont& font, const char* table, int offset, bool isSigned)
+{
+    const QByteArray bytes = font.fontTable(table);
+    if (bytes.size() < offset + 2)
+        return INT_MIN;
+    const auto* at = reinterpret_cast<const uchar*>(bytes.constData()) + offset;
+    return isSigned ? int(qFromBigEndian<qint16>(at)) : int(qFromBigEndian<quint16>(at));
 }
 
 } // namespace
@@ -168,22 +189,76 @@ private slots:
             source.setHintingPreference(hinting);
             builtIn.setHintingPreference(hinting);
             QCOMPARE(QFontMetrics(builtIn).horizontalAdvance(text), QFontMetrics(source).horizontalAdvance(text));
+            // No glyph reaches an em and a half above its baseline or half an em below it.
             const QSize size(QFontMetrics(source).horizontalAdvance(text) + 2 * pixels, 2 * pixels);
-            QVERIFY(drawn(text, builtIn, size) == drawn(text, source, size));
+            const QPoint baseline(pixels, 3 * pixels / 2);
+            QVERIFY(drawn(text, builtIn, size, baseline) == drawn(text, source, size, baseline));
+        }
+    }
+
+    // Readers take the ascent and descent from different tables: FreeType and macOS from hhea,
+    // Qt and Windows from the OS/2 win values, some from the typographic ones. Each must find the
+    // stand-in's, the win descent counted down from the baseline and the others up.
+    void carriesTheStandInsMetricsInEveryTable()
+    {
+        struct Field {
+            const char* name;
+            const char* table;
+            int offset;
+            bool isSigned;
+            double ems;
+        };
+        const Field fields[] = {
+            {"hhea ascender", "hhea", 4, true, kStandInAscent},
+            {"hhea descender", "hhea", 6, true, -kStandInDescent},
+            {"hhea line gap", "hhea", 8, true, 0},
+            {"typographic ascender", "OS/2", 68, true, kStandInAscent},
+            {"typographic descender", "OS/2", 70, true, -kStandInDescent},
+            {"typographic line gap", "OS/2", 72, true, 0},
+            {"win ascent", "OS/2", 74, false, kStandInAscent},
+            {"win descent", "OS/2", 76, false, kStandInDescent},
+        };
+        for (const Face& face : kFaces) {
+            const QRawFont font(bytesOf(face.builtIn), 12);
+            const int unitsPerEm = fieldOf(font, "head", 18, false);
+            QVERIFY2(unitsPerEm > 0, qPrintable(face.builtIn));
+            for (const Field& field : fields) {
+                const int found = fieldOf(font, field.table, field.offset, field.isSigned);
+                const int wanted = qRound(field.ems * unitsPerEm);
+                QVERIFY2(found == wanted, qPrintable(QStringLiteral("%1: %2 is %3, not %4")
+                                                         .arg(face.builtIn, QLatin1String(field.name))
+                                                         .arg(found)
+                                                         .arg(wanted)));
+            }
+        }
+    }
+
+    void heavyRolesStandAsTallAsTheStandIn_data()
+    {
+        QTest::addColumn<vantor::FontRole>("role");
+        QTest::newRow("title") << vantor::FontRole::Title;
+        QTest::newRow("counter") << vantor::FontRole::Counter;
+        QTest::newRow("pile size") << vantor::FontRole::PileSize;
+        QTest::newRow("credit") << vantor::FontRole::Credit;
+    }
+
+    // What the role is given here, and the built-in face at the same size, which it is given on a
+    // machine without "Arial Black".
+    void heavyRolesStandAsTallAsTheStandIn()
+    {
+        QFETCH(vantor::FontRole, role);
+        vantor::settleHeavyFamily();
+        const QFont given = vantor::fontFor(role);
+        QFont builtIn = given;
+        builtIn.setFamilies({kFamily});
+        const int pixels = vantor::pixelSizeOf(role);
+        for (const QFont& font : {given, builtIn}) {
+            const QFontMetrics metrics(font);
+            QCOMPARE(metrics.ascent(), qRound(kStandInAscent * pixels));
+            QCOMPARE(metrics.descent(), qRound(kStandInDescent * pixels));
         }
     }
 };
-
-// Set before QTEST_MAIN builds the application: no screen is needed, and Qt warns without a
-// runtime folder.
-const QTemporaryDir runtime;
-[[maybe_unused]] const bool environmentSet = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    return true;
-}();
 
 QTEST_MAIN(FontsTest)
 
