@@ -247,7 +247,7 @@ private slots:
     void heavyRolesStandAsTallAsTheStandIn()
     {
         QFETCH(vantor::FontRole, role);
-        vantor::settleHeavyFamily();
+        vantor::registerBuiltInFonts();
         const QFont given = vantor::fontFor(role);
         QFont builtIn = given;
         builtIn.setFamilies({kFamily});
