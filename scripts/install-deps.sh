@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libxdamage-dev
   fonts-lato python3-fonttools
   desktop-file-utils appstream
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -32,4 +32,9 @@ QString pileName(int card, std::string_view size)
         .arg(cardName(card), toQString(size), size == "1" ? QLatin1String("card") : QLatin1String("cards"));
 }
 
+QString counterSentence(std::string_view caption, std::string_view value)
+{
+    return toQString(caption) + QLatin1Char(' ') + toQString(value).trimmed();
+}
+
 } // namespace vantor

@@ -51,8 +51,13 @@ void CardPicture::mouseReleaseEvent(QMouseEvent* event)
     const bool wasPressed = m_pressed;
     m_pressed = false;
     event->accept();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && isVisible()
-        && isEnabled())
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
+}
+
+void CardPicture::click()
+{
+    if (isVisible() && isEnabled())
         emit clicked();
 }
 

@@ -6,8 +6,8 @@
 
 // A picture box without a border: it paints its picture into its whole rectangle, at the density
 // of whatever it is painted on, the same whether it is enabled or not (a disabled QLabel would
-// grey it), and reports a click (a left press and release inside it) while it is shown and
-// enabled.
+// grey it), and reports a click while it is shown and enabled: a left press and release inside
+// it, or an assistive technology's press.
 
 namespace vantor {
 
@@ -19,6 +19,9 @@ public:
     // A face (0..51) or kAddCardPicture.
     void setPicture(int picture);
     int picture() const { return m_picture; }
+
+    // Reports a click if the box takes one now, as a mouse click does.
+    void click();
 
 signals:
     void clicked();

@@ -19,6 +19,10 @@ void readSlot(const SlotControl& member, const Controls& controls, ControlView& 
         view.picture = slot.card;
         if (pileSize.visible)
             view.pileSize = pileSize.caption;
+        if (controls.Lblinfo2(member.slot))
+            view.marker = kMovingThisCaption;
+        else if (controls.Lblinfo3(member.slot))
+            view.marker = kToHereCaption;
         break;
     }
     case Family::Lblinfo2: view.shown = controls.Lblinfo2(member.slot); break;
@@ -35,7 +39,9 @@ void readSlot(const SlotControl& member, const Controls& controls, ControlView& 
 ControlView viewOf(const ControlLayout& row, const Controls& controls)
 {
     // What the table fixes, then what the game sets through the binding.
-    ControlView view{true, true, row.caption, -1, row.place.left, row.place.top, {}};
+    ControlView view{true, true, row.caption, -1, row.place.left, row.place.top, {}, {}, {}};
+    if (row.titledBy)
+        view.title = controls.label(*row.titledBy).caption;
     std::visit(Overloaded{
                    [](const FixedCaption&) {},
                    [&](Label which) {

@@ -20,6 +20,8 @@ struct ControlView {
     int left = 0;               // twips
     int top = 0;
     std::string_view pileSize;  // a slot's: its pile size while that is shown, which its name says
+    std::string_view marker;    // a slot's: the caption of the marker shown over it, if any
+    std::string_view title;     // a counter value's: the caption it is read with
     bool operator==(const ControlView&) const = default;
 };
 

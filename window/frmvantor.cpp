@@ -1,10 +1,12 @@
 #include "frmvantor.h"
 
+#include "accessibility.h"
 #include "card_names.h"
 #include "card_picture.h"
 #include "fonts.h"
 #include "pictures.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -77,6 +79,7 @@ frmvantor::frmvantor(Uniform uniform, MonotonicClock clock, QWidget* parent)
     , m_game(std::move(uniform))
     , m_drawTicks(std::move(clock), std::chrono::milliseconds(intervalMs(Timer::Timer1)))
 {
+    installAccessibleInterfaces();
     setWindowTitle(toQString(kWindowTitle));
     setWindowIcon(pictures::icon());
     const QSize client = toPixels(kClientArea).size();
@@ -146,8 +149,12 @@ QWidget& frmvantor::make(std::size_t index)
 void frmvantor::connectClick(QWidget& control, const Binding& binding)
 {
     if (const Button* button = std::get_if<Button>(&binding)) {
-        connect(static_cast<QPushButton*>(&control), &QPushButton::clicked, this,
-                [this, which = *button] { hand([which](Game& game) { game.press(which); }); });
+        // A screen reader can press a button it knows of while the button is hidden; the player
+        // could not.
+        connect(static_cast<QPushButton*>(&control), &QPushButton::clicked, this, [this, &control, which = *button] {
+            if (control.isVisible())
+                hand([which](Game& game) { game.press(which); });
+        });
     } else if (const SlotControl* slot = std::get_if<SlotControl>(&binding); slot && slot->family == Family::Piccard) {
         connect(static_cast<CardPicture*>(&control), &CardPicture::clicked, this,
                 [this, index = slot->slot] { hand([index](Game& game) { game.Piccard_Click(index); }); });
@@ -193,6 +200,8 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
     case ControlKind::Label:
         if (changed(&ControlView::caption))
             static_cast<QLabel&>(control).setText(toQString(after.caption));
+        if (!after.title.empty() && (changed(&ControlView::caption) || changed(&ControlView::title)))
+            control.setAccessibleName(counterSentence(after.title, after.caption));
         break;
     case ControlKind::Button:
         if (changed(&ControlView::caption))
@@ -204,14 +213,21 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
         if (std::holds_alternative<SlotControl>(binding)
             && (changed(&ControlView::picture) || changed(&ControlView::pileSize)))
             control.setAccessibleName(pileName(after.picture, after.pileSize));
+        if (changed(&ControlView::marker))
+            control.setAccessibleDescription(toQString(after.marker));
         break;
     }
     if (changed(&ControlView::left) || changed(&ControlView::top))
         control.move(toPixels(after.left), toPixels(after.top));
     if (changed(&ControlView::enabled))
         control.setEnabled(after.enabled);
-    if (changed(&ControlView::shown))
+    if (changed(&ControlView::shown)) {
         control.setVisible(after.shown);
+        if (after.shown && layoutTable()[row].announced) {
+            QAccessibleEvent alert(&control, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
 }
 
 // A timer that a handler stopped and started again counts one more start: it begins a whole

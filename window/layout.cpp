@@ -35,17 +35,31 @@ constexpr std::array<std::string_view, 4> kFamilyNames{"Piccard", "Lblinfo2", "L
 constexpr ControlLayout label(Binding shows, TwipsRect place, QColor colour, FontRole font, Qt::Alignment alignment,
                               std::string_view caption = {})
 {
-    return {shows, place, colour, font, alignment, caption};
+    return {shows, place, colour, font, alignment, caption, std::nullopt, false};
+}
+
+constexpr ControlLayout message(Label shows, TwipsRect place, Qt::Alignment alignment)
+{
+    ControlLayout row = label(shows, place, kRed, FontRole::Counter, alignment);
+    row.announced = true;
+    return row;
+}
+
+constexpr ControlLayout counterValue(Label shows, Label title, TwipsRect place, QColor colour)
+{
+    ControlLayout row = label(shows, place, colour, FontRole::Counter, kLeft);
+    row.titledBy = title;
+    return row;
 }
 
 constexpr ControlLayout picture(Binding shows, TwipsRect place)
 {
-    return {shows, place, QColor{}, FontRole::Default, Qt::Alignment{}, {}};
+    return {shows, place, QColor{}, FontRole::Default, Qt::Alignment{}, {}, std::nullopt, false};
 }
 
 constexpr ControlLayout button(Button which, TwipsRect place, QColor face, std::string_view caption)
 {
-    return {which, place, face, FontRole::Default, Qt::Alignment{}, caption};
+    return {which, place, face, FontRole::Default, Qt::Alignment{}, caption, std::nullopt, false};
 }
 
 constexpr ControlLayout slotControl(Family family, int slot)
@@ -74,22 +88,22 @@ constexpr std::array<ControlLayout, kLayoutRows> buildTable()
     std::array<ControlLayout, kLayoutRows> table{{
         label(FixedCaption{"lblotsikko"}, {2160, 0, 10215, 1215}, kYellow, FontRole::Title, kCentre,
               "VANTOR SOLITAIRE II"),
-        label(Lblnoadd, {480, 600, 1575, 255}, kRed, counter, kLeft),
-        label(Lblpenalty, {12840, 600, 975, 255}, kRed, counter, kCentre),
+        message(Lblnoadd, {480, 600, 1575, 255}, kLeft),
+        message(Lblpenalty, {12840, 600, 975, 255}, kCentre),
         label(Lblohje1, {120, 3240, 14175, 375}, kLightGrey, counter, kCentre),
         label(Lblohje2, {120, 5280, 14175, 375}, kLightGrey, counter, kCentre),
         label(Lblohje3, {120, 7320, 14175, 375}, kLightGrey, counter, kCentre),
         label(Lblcards1, {3600, 9600, 1575, 255}, kOrange, counter, kRight),
-        label(Lblcards2, {5280, 9600, 495, 255}, kOrange, counter, kLeft),
+        counterValue(Lblcards2, Lblcards1, {5280, 9600, 495, 255}, kOrange),
         label(Lblscore1, {6000, 9600, 1695, 255}, kYellow, counter, kRight),
-        label(Lblscore2, {7800, 9600, 975, 255}, kYellow, counter, kLeft),
+        counterValue(Lblscore2, Lblscore1, {7800, 9600, 975, 255}, kYellow),
         label(Lblbonus1, {8760, 9600, 975, 255}, kSilver, counter, kRight),
-        label(Lblbonus2, {9840, 9600, 495, 255}, kSilver, counter, kLeft),
+        counterValue(Lblbonus2, Lblbonus1, {9840, 9600, 495, 255}, kSilver),
         label(FixedCaption{"lblbrinmo"}, {0, 9720, 2295, 375}, kGreen, FontRole::Credit, kCentre, "Vantor Games"),
         label(FixedCaption{"lblwritten"}, {10440, 9720, 3855, 375}, kGreen, FontRole::Credit, kCentre,
               "Written by the Vantor team"),
         label(Lblhigh1, {6000, 9840, 1695, 255}, kLightCyan, counter, kRight),
-        label(Lblhigh2, {7800, 9840, 975, 255}, kLightCyan, counter, kLeft),
+        counterValue(Lblhigh2, Lblhigh1, {7800, 9840, 975, 255}, kLightCyan),
     }};
     std::size_t row = 16;
     for (Family family : {Family::Lblinfo2, Family::Lblinfo3, Family::Lbldeck, Family::Piccard})

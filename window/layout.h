@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -63,6 +64,10 @@ struct ControlLayout {
     FontRole font = FontRole::Default;
     Qt::Alignment alignment;   // horizontal; text always starts at the top of its box
     std::string_view caption;  // the caption that never changes; empty where the game writes it
+    // For a screen reader: a counter's value is read with the caption before it, as one sentence
+    // ("TOTAL SCORE : 258"), and a message is announced as it appears.
+    std::optional<Label> titledBy;
+    bool announced = false;
 };
 
 // The single labels, the three slot label families, the slots, the add card and the buttons.
