@@ -57,6 +57,10 @@ bool isAnnounced(const QObject& object)
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
+    // A plain top-level widget would be a mere filler; the game's window is a window, which a
+    // screen reader names as it becomes active.
+    if (className == QLatin1String("vantor::frmvantor"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (auto* picture = qobject_cast<CardPicture*>(object); picture != nullptr && className == QLatin1String("vantor::CardPicture"))
         return new AccessibleCardPicture(picture);
     if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && className == QLatin1String("QLabel") && isAnnounced(*label))

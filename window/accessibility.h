@@ -1,8 +1,9 @@
 #pragma once
 
-// What the window's own controls are to a screen reader, beyond what Qt gives every widget: a
-// card picture is a button whose press action is a click, taken only while a click would be (shown
-// and enabled); a message the game flashes is an alert. Buttons and labels keep Qt's own.
+// What the window and its own controls are to a screen reader, beyond what Qt gives every widget:
+// the window is a window; a card picture is a button whose press action is a click, taken only
+// while a click would be (shown and enabled); a message the game flashes is an alert. Buttons and
+// labels keep Qt's own.
 
 namespace vantor {
 

@@ -154,6 +154,8 @@ def counter(window, caption):
 def play():
     ears = Ears()
     window = game_window()
+    if window.getRoleName() != "frame":
+        raise Failure(f"the game's window is a {window.getRoleName()}, not a frame")
     if named(window, "Start Playing") is None:
         raise Failure("no \"Start Playing\" to press")
     deck = [c for c in shown(window, "push button") if " of " in c.name]
