@@ -58,8 +58,9 @@ done
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 if command -v man >/dev/null; then
-    # man reads a compressed page as it is; its warnings go to standard error.
-    warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null) || fail "man cannot show the manual page"
+    # From standard input: given a path that looks like a manual folder, man would keep a
+    # formatted copy in the system's cache, which nothing removes. Its warnings go to stderr.
+    warnings=$(zcat -f "$manual" | MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null) || fail "man cannot show the manual page"
     [ -z "$warnings" ] || fail "the manual page does not format cleanly: $warnings"
 fi
 
