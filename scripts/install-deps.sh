@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the game needs on Debian 12. Idempotent; needs root.
+# Installs what building, running and testing the game needs on Debian 12: what the game's own
+# build needs, as debian/control lists it for the package, and what the tests, the benchmarks, the
+# fuzzer and the package check need beyond that. Idempotent; needs root.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  build-essential dpkg-dev debhelper lintian git pkg-config libjpeg-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   xvfb xauth xdotool x11-utils imagemagick libxdamage-dev
-  fonts-lato python3-fonttools
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
   dbus at-spi2-core python3-pyatspi
 )
 
@@ -17,10 +18,13 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+build_depends_met=0
+command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps >/dev/null 2>&1 && build_depends_met=1
+[ ${#missing[@]} -eq 0 ] && [ "$build_depends_met" -eq 1 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ "$build_depends_met" -eq 1 ] || "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./

@@ -1,5 +1,6 @@
 // The pictures as kept in assets/ and built into the program: that the generator still draws
-// them, that every one decodes at its size, and that the art shows what a player must read.
+// them, that every one decodes at its size, that the art shows what a player must read, and that
+// the program carries each picture it shows as its file holds it.
 
 #include "cards.h"
 #include "picture_names.h"
@@ -7,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,9 +32,16 @@ namespace {
 constexpr int kWidth = 60;
 constexpr int kHeight = 92;
 
-QImage resourceImage(const QString& file)
+// The kept files are read where they are kept, so the tests see what a commit would hold; the
+// program's resources hold only the 2x art.
+QString keptFile(const QString& file)
 {
-    return QImage(pictures::resourcePath(file)).convertToFormat(QImage::Format_ARGB32);
+    return QStringLiteral(VANTOR_ASSETS_DIR "/") + file;
+}
+
+QImage keptImage(const QString& file)
+{
+    return QImage(keptFile(file)).convertToFormat(QImage::Format_ARGB32);
 }
 
 struct Difference {
@@ -67,6 +76,18 @@ std::vector<QImage> decodeAll(const QString& path)
         images.push_back(reader.read().convertToFormat(QImage::Format_ARGB32));
     } while (reader.jumpToNextImage());
     return images;
+}
+
+// Every file below the folder, by its path inside it, sorted.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << root.relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 QStringList filesListedIn(const QString& resourceList)
@@ -141,10 +162,12 @@ private slots:
 
     void generatorReproducesKeptFiles_data();
     void generatorReproducesKeptFiles();
+    void generatorWritesEveryKeptFileAndNoOther();
     void generatorWritesTheSameBytesEveryRun();
 
-    void everyResourceDecodesAtItsSize_data();
-    void everyResourceDecodesAtItsSize();
+    void everyPictureDecodesAtItsSize_data();
+    void everyPictureDecodesAtItsSize();
+    void resourcesHoldWhatTheProgramReads();
 
     void faceShowsItsCardToAPlayer_data();
     void faceShowsItsCardToAPlayer();
@@ -189,8 +212,7 @@ void AssetsTest::initTestCase()
 void AssetsTest::generatorReproducesKeptFiles_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("resource list") << pictures::resourceListFile();
-    for (const QString& file : filesListedIn(QStringLiteral(VANTOR_ASSETS_DIR "/") + pictures::resourceListFile()))
+    for (const QString& file : filesUnder(QStringLiteral(VANTOR_ASSETS_DIR)))
         QTest::newRow(qPrintable(file)) << file;
 }
 
@@ -199,7 +221,7 @@ void AssetsTest::generatorReproducesKeptFiles()
     QFETCH(QString, file);
     if (m_generated.isEmpty())
         QSKIP("vantor-cardgen is not built or did not run");
-    const QString kept = QStringLiteral(VANTOR_ASSETS_DIR "/") + file;
+    const QString kept = keptFile(file);
     const QString drawn = m_generated + QLatin1Char('/') + file;
 
     if (file == pictures::resourceListFile()) {
@@ -222,13 +244,20 @@ void AssetsTest::generatorReproducesKeptFiles()
     }
 }
 
+void AssetsTest::generatorWritesEveryKeptFileAndNoOther()
+{
+    if (m_generated.isEmpty())
+        QSKIP("vantor-cardgen is not built or did not run");
+    QCOMPARE(filesUnder(m_generated), filesUnder(QStringLiteral(VANTOR_ASSETS_DIR)));
+}
+
 void AssetsTest::generatorWritesTheSameBytesEveryRun()
 {
     if (m_generated.isEmpty())
         QSKIP("vantor-cardgen is not built or did not run");
     const QString again = generate();
     QVERIFY(!again.isEmpty());
-    const QStringList files = filesListedIn(m_generated + QLatin1Char('/') + pictures::resourceListFile());
+    const QStringList files = filesUnder(m_generated);
     QVERIFY(!files.isEmpty());
     for (const QString& file : files) {
         QFile a(m_generated + QLatin1Char('/') + file);
@@ -238,7 +267,7 @@ void AssetsTest::generatorWritesTheSameBytesEveryRun()
     }
 }
 
-void AssetsTest::everyResourceDecodesAtItsSize_data()
+void AssetsTest::everyPictureDecodesAtItsSize_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
@@ -251,16 +280,27 @@ void AssetsTest::everyResourceDecodesAtItsSize_data()
         QTest::newRow(qPrintable(pictures::iconThemeFile(size))) << pictures::iconThemeFile(size) << QSize(size, size);
 }
 
-void AssetsTest::everyResourceDecodesAtItsSize()
+void AssetsTest::everyPictureDecodesAtItsSize()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    QImageReader reader(pictures::resourcePath(file));
+    QImageReader reader(keptFile(file));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);
     if (file.endsWith(QLatin1String(".png")))
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+}
+
+void AssetsTest::resourcesHoldWhatTheProgramReads()
+{
+    // The resource list is the program's whole share of the art: what it reads at run time, and
+    // nothing that comes decoded or is only installed.
+    QStringList expected = pictures::resourceFiles();
+    expected.sort();
+    QCOMPARE(filesListedIn(keptFile(pictures::resourceListFile())), expected);
+    for (const QString& file : expected)
+        QVERIFY2(QFile::exists(pictures::resourcePath(file)), qPrintable(file));
 }
 
 void AssetsTest::faceShowsItsCardToAPlayer_data()
@@ -277,7 +317,7 @@ void AssetsTest::faceShowsItsCardToAPlayer()
 {
     QFETCH(int, card);
     QFETCH(int, scale);
-    const QImage face = resourceImage(pictures::faceFile(card, scale));
+    const QImage face = keptImage(pictures::faceFile(card, scale));
     const int w = face.width();
     const int h = face.height();
 
@@ -319,7 +359,7 @@ void AssetsTest::noTwoFacesAlike()
     for (const int scale : pictures::kScales) {
         std::vector<QImage> faces;
         for (int card = 0; card < vantor::kCards; ++card)
-            faces.push_back(resourceImage(pictures::faceFile(card, scale)));
+            faces.push_back(keptImage(pictures::faceFile(card, scale)));
         for (int a = 0; a < vantor::kCards; ++a) {
             for (int b = a + 1; b < vantor::kCards; ++b) {
                 const Difference d = difference(faces[static_cast<std::size_t>(a)], faces[static_cast<std::size_t>(b)]);
@@ -339,7 +379,7 @@ void AssetsTest::addCardIsThreeCentredWhiteLinesOnBlack_data()
 void AssetsTest::addCardIsThreeCentredWhiteLinesOnBlack()
 {
     QFETCH(int, scale);
-    const QImage card = resourceImage(pictures::addCardFile(scale));
+    const QImage card = keptImage(pictures::addCardFile(scale));
     const int w = card.width();
     const int h = card.height();
 
@@ -386,7 +426,7 @@ void AssetsTest::addCardIsThreeCentredWhiteLinesOnBlack()
 
 void AssetsTest::icoHoldsTwoSixteenColourImages()
 {
-    QFile file(pictures::resourcePath(pictures::icoFile()));
+    QFile file(keptFile(pictures::icoFile()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
 
@@ -404,10 +444,10 @@ void AssetsTest::icoHoldsTwoSixteenColourImages()
         QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + offset + 14), quint16(4));
     }
 
-    QImageReader reader(pictures::resourcePath(pictures::icoFile()));
+    QImageReader reader(keptFile(pictures::icoFile()));
     QCOMPARE(reader.imageCount(), 2);
     QList<int> sizes;
-    for (const QImage& image : decodeAll(pictures::resourcePath(pictures::icoFile()))) {
+    for (const QImage& image : decodeAll(keptFile(pictures::icoFile()))) {
         QCOMPARE(image.width(), image.height());
         sizes << image.width();
         const int n = image.width();
@@ -457,14 +497,19 @@ void AssetsTest::picturesComeAtTheScreensDensity()
 
 void AssetsTest::builtInPixelsMatchTheirFiles()
 {
-    // The 1x pictures the game shows come decoded with the program: each must be its own file.
+    // The 1x pictures the game shows come decoded with the program, the 2x ones as resources:
+    // each must be its own file.
     const auto same = [](const QPixmap& shown, const QString& file) {
-        const QImage expected = QImage(pictures::resourcePath(file)).convertToFormat(QImage::Format_RGB32);
+        const QImage expected = QImage(keptFile(file)).convertToFormat(QImage::Format_RGB32);
         return !expected.isNull() && shown.toImage().convertToFormat(QImage::Format_RGB32) == expected;
     };
-    for (int card = 0; card < vantor::kCards; ++card)
-        QVERIFY2(same(pictures::face(card, 1.0), pictures::faceFile(card, 1)), qPrintable(pictures::faceFile(card, 1)));
-    QVERIFY(same(pictures::addCard(1.0), pictures::addCardFile(1)));
+    for (const int scale : pictures::kScales) {
+        for (int card = 0; card < vantor::kCards; ++card) {
+            QVERIFY2(same(pictures::face(card, scale), pictures::faceFile(card, scale)),
+                     qPrintable(pictures::faceFile(card, scale)));
+        }
+        QVERIFY2(same(pictures::addCard(scale), pictures::addCardFile(scale)), qPrintable(pictures::addCardFile(scale)));
+    }
 
     // ... and shown from there as they are, not from a converted copy each start would make.
     const QImage shown = pictures::face(0, 1.0).toImage();
@@ -476,8 +521,8 @@ void AssetsTest::builtInIconMatchesItsFiles()
 {
     // The window icon comes decoded with the program: each size must be the image its file holds,
     // transparent pixels and all.
-    std::vector<QImage> expected = decodeAll(pictures::resourcePath(pictures::icoFile()));
-    expected.push_back(resourceImage(pictures::iconThemeFile(48)));
+    std::vector<QImage> expected = decodeAll(keptFile(pictures::icoFile()));
+    expected.push_back(keptImage(pictures::iconThemeFile(48)));
     for (const QImage& image : expected) {
         QVERIFY(!image.isNull());
         const QImage shown = pictures::icon().pixmap(image.size()).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -100,6 +101,32 @@ private slots:
         QVERIFY(press(shownNamed(*window, QStringLiteral("New game"))));
         QTRY_VERIFY(shownNamed(*window, QStringLiteral("Start Playing")) != nullptr);
         QVERIFY(check("New game"));
+    }
+
+    // What a sighted player sees, named: hidden controls too, as the window makes them.
+    void names()
+    {
+        auto window = openWindow(ScriptedDeck({0, 1}));
+        const auto nameOf = [&window](const char* control) {
+            return accessibleOf(window->control(rowOf(QLatin1String(control))))->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf("Piccard(6)"), QStringLiteral("Seven of hearts"));
+        QCOMPARE(nameOf("Piccard(51)"), QStringLiteral("King of spades"));
+        QCOMPARE(nameOf("Picadd"), QStringLiteral("Add card"));
+        QCOMPARE(nameOf("Cmdstart"), QStringLiteral("Start Playing"));
+        QCOMPARE(nameOf("Cmdquit"), QStringLiteral("Quit"));
+        QCOMPARE(nameOf("Cmdnew"), QStringLiteral("New game"));
+
+        QVERIFY(play(*window, {"start", "add*2"}));
+        QCOMPARE(nameOf("Piccard(0)"), QStringLiteral("Ace of hearts, 1 card"));
+        QCOMPARE(nameOf("Piccard(1)"), QStringLiteral("Two of hearts, 1 card"));
+        QCOMPARE(nameOf("Lblcards2"), QStringLiteral("CARDS LEFT : 50"));
+        QCOMPARE(nameOf("Lblscore2"), QStringLiteral("TOTAL SCORE : ") + window->findChild<QLabel*>(QStringLiteral("Lblscore2"))->text().trimmed());
+        QCOMPARE(nameOf("Lblhigh2"), QStringLiteral("HIGH SCORE : 0"));
+
+        // The two of hearts goes onto the ace: one pile of two cards.
+        QVERIFY(play(*window, {"card 1", "card 0"}));
+        QCOMPARE(nameOf("Piccard(0)"), QStringLiteral("Two of hearts, 2 cards"));
     }
 
     void pressTakenOnlyWhereAClickIs_data()

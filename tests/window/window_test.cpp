@@ -78,11 +78,6 @@ double meanDifference(const QImage& a, const QImage& b)
     return sum / (3.0 * a.width() * a.height());
 }
 
-QString accessibleName(QWidget* widget)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
-}
 
 } // namespace
 
@@ -564,29 +559,4 @@ void WindowTest::idleWindowRunsNoTimer()
     QVERIFY(!noneActive(*window));
     QVERIFY(play(*window, {"quit"}));
     QVERIFY(noneActive(*window));
-}
-
-void WindowTest::accessibleNames()
-{
-    auto window = openWindow(ScriptedDeck({0, 1}));
-    const auto nameOf = [&window](const QString& control) {
-        return accessibleName(&window->control(rowOf(control)));
-    };
-    QCOMPARE(nameOf(QStringLiteral("Piccard(6)")), QStringLiteral("Seven of hearts"));
-    QCOMPARE(nameOf(QStringLiteral("Piccard(51)")), QStringLiteral("King of spades"));
-    QCOMPARE(nameOf(QStringLiteral("Picadd")), QStringLiteral("Add card"));
-    QCOMPARE(nameOf(QStringLiteral("Cmdstart")), QStringLiteral("Start Playing"));
-    QCOMPARE(nameOf(QStringLiteral("Cmdquit")), QStringLiteral("Quit"));
-    QCOMPARE(nameOf(QStringLiteral("Cmdnew")), QStringLiteral("New game"));
-
-    QVERIFY(play(*window, {"start", "add*2"}));
-    QCOMPARE(nameOf(QStringLiteral("Piccard(0)")), QStringLiteral("Ace of hearts, 1 card"));
-    QCOMPARE(nameOf(QStringLiteral("Piccard(1)")), QStringLiteral("Two of hearts, 1 card"));
-    QCOMPARE(nameOf(QStringLiteral("Lblcards2")), QStringLiteral("50"));
-
-    // The two of hearts goes onto the ace: one pile of two cards.
-    QVERIFY(play(*window, {"card 1"}));
-    QVERIFY(isShown(*window, QStringLiteral("Lblinfo3(0)")));
-    QVERIFY(play(*window, {"card 0"}));
-    QCOMPARE(nameOf(QStringLiteral("Piccard(0)")), QStringLiteral("Two of hearts, 2 cards"));
 }

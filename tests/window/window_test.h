@@ -30,7 +30,6 @@ private slots:
     void drawTicksComeBeforeTheDeal();
     void dealsInsideOneIntervalGetNoTick();
     void idleWindowRunsNoTimer();
-    void accessibleNames();
 
 private:
     // The window as it opens, shared by the rows of the layout test.

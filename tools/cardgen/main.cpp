@@ -1,5 +1,5 @@
 // vantor-cardgen: draws the game's pictures (the faces, the add card and the icon) and writes
-// them, with the resource list that builds them into the program, into an assets folder.
+// them into an assets folder, with the resource list of those the program reads at run time.
 // The same program writes the same bytes on every run: nothing in it is random or dated.
 
 #include "add_card.h"
@@ -43,7 +43,6 @@ public:
             std::fprintf(stderr, "vantor-cardgen: cannot write %s\n", qPrintable(path));
             m_failed = true;
         }
-        m_written << name;
     }
 
     void writePng(const QString& name, const QImage& image)
@@ -55,12 +54,10 @@ public:
         write(name, bytes);
     }
 
-    const QStringList& written() const { return m_written; }
     bool failed() const { return m_failed; }
 
 private:
     QDir m_root;
-    QStringList m_written;
     bool m_failed = false;
 };
 
@@ -116,7 +113,7 @@ int main(int argc, char* argv[])
     Output assets(parser.positionalArguments().constFirst());
     writeAssets(assets);
     if (!assets.failed())
-        assets.write(pictures::resourceListFile(), resourceList(assets.written()));
+        assets.write(pictures::resourceListFile(), resourceList(pictures::resourceFiles()));
 
     bool failed = assets.failed();
     if (parser.isSet(sheetOption)) {

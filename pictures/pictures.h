@@ -5,7 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The pictures as the game shows them, from the resources built into the program.
+// The pictures as the game shows them, from what is built into the program: the 2x art as
+// resources, the 1x art and the window icon as decoded pixels.
 
 namespace vantor::pictures {
 

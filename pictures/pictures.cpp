@@ -2,23 +2,21 @@
 
 #include "decoded_pictures.h"
 
-#include <cstddef>
-
 namespace vantor::pictures {
 
 namespace {
 
 // At 1x the pixmap is the program's own read-only pixels, neither decoded nor copied: told not to
 // convert, the raster pixmap keeps the three-byte image as it is, and draws it as it would 0xffRRGGBB.
-QPixmap load(int decoded, const QString& twoX, qreal devicePixelRatio)
+QPixmap load(int decoded, const QString& scaled, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1.0) {
-        const unsigned char* pixels = kDecodedPictures + std::ptrdiff_t{decoded} * kDecodedBytesPerPicture;
-        return QPixmap::fromImage(QImage(pixels, kDecodedWidth, kDecodedHeight, kDecodedBytesPerLine, QImage::Format_RGB888),
+        return QPixmap::fromImage(QImage(kDecodedPictures[decoded], kDecodedWidth, kDecodedHeight, kDecodedBytesPerLine,
+                                         QImage::Format_RGB888),
                                   Qt::NoFormatConversion);
     }
-    QPixmap pixmap(resourcePath(twoX));
-    pixmap.setDevicePixelRatio(2.0);
+    QPixmap pixmap(resourcePath(scaled));
+    pixmap.setDevicePixelRatio(kResourceScale);
     return pixmap;
 }
 
@@ -28,12 +26,12 @@ QPixmap face(int card, qreal devicePixelRatio)
 {
     if (card < 0 || card >= kDecodedAddCard)
         return {};
-    return load(card, faceFile(card, 2), devicePixelRatio);
+    return load(card, faceFile(card, kResourceScale), devicePixelRatio);
 }
 
 QPixmap addCard(qreal devicePixelRatio)
 {
-    return load(kDecodedAddCard, addCardFile(2), devicePixelRatio);
+    return load(kDecodedAddCard, addCardFile(kResourceScale), devicePixelRatio);
 }
 
 QIcon icon()

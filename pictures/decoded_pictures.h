@@ -11,7 +11,8 @@ namespace vantor::pictures {
 
 // The 1x faces (cards 0 to 51) and then the 1x add card, each 60 x 92 pixels of three bytes, red,
 // green and blue, row by row with no padding: QImage::Format_RGB888, a quarter smaller than
-// 0xffRRGGBB. They are written as one string literal, whose closing zero is the extra byte.
+// 0xffRRGGBB. Each picture is written as a string literal of its own, whose closing zero is the
+// extra byte: a literal of all of them would pass the 65536 bytes that every compiler must take.
 inline constexpr int kDecodedWidth = 60;
 inline constexpr int kDecodedHeight = 92;
 inline constexpr int kDecodedBytesPerLine = kDecodedWidth * 3;
@@ -19,7 +20,7 @@ inline constexpr int kDecodedBytesPerPicture = kDecodedBytesPerLine * kDecodedHe
 inline constexpr int kDecodedPictureCount = 53;
 inline constexpr int kDecodedAddCard = 52;
 
-extern const unsigned char kDecodedPictures[kDecodedPictureCount * kDecodedBytesPerPicture + 1];
+extern const unsigned char kDecodedPictures[kDecodedPictureCount][kDecodedBytesPerPicture + 1];
 
 // The window icon: the images of the .ico in the order it holds them, then the icon theme's
 // 48 x 48 for desktops that show window icons big. One after another, each size x size pixels of

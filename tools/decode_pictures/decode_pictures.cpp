@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
     out += "// Written by vantor-decode-pictures at build time from the 1x JPEGs and the window icon's files.\n"
            "#include \"decoded_pictures.h\"\n\n"
            "namespace vantor::pictures {\n\n"
-           "extern const unsigned char kDecodedPictures[kDecodedPictureCount * kDecodedBytesPerPicture + 1] =\n";
+           "extern const unsigned char kDecodedPictures[kDecodedPictureCount][kDecodedBytesPerPicture + 1] = {\n";
     for (const QString& file : files) {
         const std::vector<Picture> decoded = decode(folder, file);
         if (decoded.size() != 1 || !hasSize(decoded.front(), QSize(pictures::kDecodedWidth, pictures::kDecodedHeight)))
@@ -102,8 +102,9 @@ int main(int argc, char* argv[])
         out += "// " + file.toUtf8() + "\n";
         for (int y = 0; y < pictures::kDecodedHeight; ++y)
             appendString(out, image.constScanLine(y), pictures::kDecodedBytesPerLine);
+        out += ",\n";
     }
-    out += ";\n\n";
+    out += "};\n\n";
 
     // The icon file's images as it holds them, then the theme's PNG for each size it lacks.
     std::vector<Picture> icon = decode(folder, pictures::icoFile());

@@ -1,5 +1,7 @@
 #include "picture_names.h"
 
+#include "cards.h"
+
 namespace vantor::pictures {
 
 namespace {
@@ -34,6 +36,15 @@ QString iconThemeFile(int size)
 QString resourceListFile()
 {
     return QStringLiteral("assets.qrc");
+}
+
+QStringList resourceFiles()
+{
+    QStringList files;
+    for (int card = 0; card < kCards; ++card)
+        files << faceFile(card, kResourceScale);
+    files << addCardFile(kResourceScale);
+    return files;
 }
 
 QString resourcePath(const QString& file)
