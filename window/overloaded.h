@@ -8,4 +8,7 @@ template <typename... F> struct Overloaded : F... {
     using F::operator()...;
 };
 
+// Clang 14 does not yet deduce an aggregate's template arguments on its own.
+template <typename... F> Overloaded(F...) -> Overloaded<F...>;
+
 } // namespace vantor
