@@ -43,11 +43,6 @@ QStringList& heavyFamilyList()
     return families;
 }
 
-} // namespace
-
-void registerBuiltInFonts() { registeredFamily(); }
-
-
 // Settles the family, once, and gives it to every heavy font already set on the window's controls.
 void settleHeavyFamily(QWidget& window)
 {
@@ -100,6 +95,10 @@ private:
 
     QWidget& m_window;
 };
+
+} // namespace
+
+void registerBuiltInFonts() { registeredFamily(); }
 
 void settleHeavyFamilyWhenShown(QWidget& window) { new SettleWhenShown(window); }
 
