@@ -159,7 +159,6 @@ void frmvantor::connectClick(QWidget& control, const Binding& binding)
         connect(static_cast<CardPicture*>(&control), &CardPicture::clicked, this,
                 [this, index = slot->slot] { hand([index](Game& game) { game.Piccard_Click(index); }); });
     } else if (std::holds_alternative<AddCard>(binding)) {
-        control.setAccessibleName(QStringLiteral("Add card"));
         connect(static_cast<CardPicture*>(&control), &CardPicture::clicked, this, [this] { hand(&Game::Picadd_Click); });
     }
 }
@@ -210,9 +209,10 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
     case ControlKind::Picture:
         if (changed(&ControlView::picture))
             static_cast<CardPicture&>(control).setPicture(after.picture);
-        if (std::holds_alternative<SlotControl>(binding)
-            && (changed(&ControlView::picture) || changed(&ControlView::pileSize)))
-            control.setAccessibleName(pileName(after.picture, after.pileSize));
+        // The add card's name is its caption; a slot's says its card and pile.
+        if (changed(&ControlView::caption) || changed(&ControlView::picture) || changed(&ControlView::pileSize))
+            control.setAccessibleName(std::holds_alternative<AddCard>(binding) ? toQString(after.caption)
+                                                                            : pileName(after.picture, after.pileSize));
         if (changed(&ControlView::marker))
             control.setAccessibleDescription(toQString(after.marker));
         break;

@@ -52,9 +52,9 @@ constexpr ControlLayout counterValue(Label shows, Label title, TwipsRect place, 
     return row;
 }
 
-constexpr ControlLayout picture(Binding shows, TwipsRect place)
+constexpr ControlLayout picture(Binding shows, TwipsRect place, std::string_view caption = {})
 {
-    return {shows, place, QColor{}, FontRole::Default, Qt::Alignment{}, {}, std::nullopt, false};
+    return {shows, place, QColor{}, FontRole::Default, Qt::Alignment{}, caption, std::nullopt, false};
 }
 
 constexpr ControlLayout button(Button which, TwipsRect place, QColor face, std::string_view caption)
@@ -109,7 +109,8 @@ constexpr std::array<ControlLayout, kLayoutRows> buildTable()
     for (Family family : {Family::Lblinfo2, Family::Lblinfo3, Family::Lbldeck, Family::Piccard})
         for (int slot = 0; slot < kCards; ++slot)
             table.at(row++) = slotControl(family, slot);
-    table.at(row++) = picture(AddCard{}, {slotLeft(0), slotTop(0), kSlotWidth, kSlotHeight});
+    // A picture shows no caption; the add card's is what a screen reader calls it.
+    table.at(row++) = picture(AddCard{}, {slotLeft(0), slotTop(0), kSlotWidth, kSlotHeight}, "Add card");
     table.at(row++) = button(Button::Cmdnew, {12600, 120, 1695, 375}, kOrange, "&New game");
     table.at(row++) = button(Button::Cmdstart, {240, 1200, 13935, 375}, kGreen, "&Start Playing");
     table.at(row++) = button(Button::Cmdquit, {2520, 9840, 735, 255}, kMagenta, "&Quit");

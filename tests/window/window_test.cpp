@@ -105,7 +105,9 @@ void WindowTest::layout()
     QCOMPARE(widget->objectName(), controlName(row));
     QCOMPARE(rowOf(controlName(row)), static_cast<std::size_t>(index));
     QCOMPARE(widget->geometry(), toPixels(row.place));
-    const QString caption = widget->property("text").toString();
+    // A picture's fixed caption is what a screen reader calls it; a label's or button's, its text.
+    const bool isPicture = kindOf(row.binding) == ControlKind::Picture;
+    const QString caption = isPicture ? widget->accessibleName() : widget->property("text").toString();
     if (!row.caption.empty())
         QCOMPARE(caption, toQString(row.caption));
 
