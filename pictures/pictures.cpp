@@ -8,9 +8,9 @@ namespace {
 
 // At 1x the pixmap is the program's own read-only pixels, neither decoded nor copied: told not to
 // convert, the raster pixmap keeps the three-byte image as it is, and draws it as it would 0xffRRGGBB.
-QPixmap load(int decoded, const QString& scaled, qreal devicePixelRatio)
+QPixmap load(int decoded, const QString& scaled, int scale)
 {
-    if (devicePixelRatio <= 1.0) {
+    if (scale == 1) {
         return QPixmap::fromImage(QImage(kDecodedPictures[decoded], kDecodedWidth, kDecodedHeight, kDecodedBytesPerLine,
                                          QImage::Format_RGB888),
                                   Qt::NoFormatConversion);
@@ -22,16 +22,16 @@ QPixmap load(int decoded, const QString& scaled, qreal devicePixelRatio)
 
 } // namespace
 
-QPixmap face(int card, qreal devicePixelRatio)
+QPixmap face(int card, int scale)
 {
     if (card < 0 || card >= kDecodedAddCard)
         return {};
-    return load(card, faceFile(card, kResourceScale), devicePixelRatio);
+    return load(card, faceFile(card, kResourceScale), scale);
 }
 
-QPixmap addCard(qreal devicePixelRatio)
+QPixmap addCard(int scale)
 {
-    return load(kDecodedAddCard, addCardFile(kResourceScale), devicePixelRatio);
+    return load(kDecodedAddCard, addCardFile(kResourceScale), scale);
 }
 
 QIcon icon()

@@ -10,10 +10,10 @@
 
 namespace vantor::pictures {
 
-// The picture for a screen of the given device pixel ratio: above 1 the 2x art with its device
-// pixel ratio set, so that it always measures 60 x 92 logical pixels and is never enlarged.
-QPixmap face(int card, qreal devicePixelRatio);
-QPixmap addCard(qreal devicePixelRatio);
+// The picture at one of kScales: the 1x art, or the 2x art with its device pixel ratio set, so
+// that either measures 60 x 92 logical pixels.
+QPixmap face(int card, int scale);
+QPixmap addCard(int scale);
 
 // The window icon: the 16-colour 32 x 32 and 16 x 16 images, and the theme's 48 x 48 for
 // desktops that show window icons big. Built on first use and shared after that.

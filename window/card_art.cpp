@@ -8,12 +8,10 @@ QPixmap CardArt::at(int picture, qreal devicePixelRatio) const
 {
     if (picture < 0 || picture > kAddCardPicture)
         return {};
-    const bool dense = devicePixelRatio > 1.0;
-    QPixmap& art = (dense ? m_twoX : m_oneX).at(static_cast<std::size_t>(picture));
-    if (art.isNull()) {
-        const qreal scale = dense ? 2.0 : 1.0;
+    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    QPixmap& art = m_art.at(static_cast<std::size_t>(scale - 1)).at(static_cast<std::size_t>(picture));
+    if (art.isNull())
         art = picture == kAddCardPicture ? pictures::addCard(scale) : pictures::face(picture, scale);
-    }
     return art;
 }
 

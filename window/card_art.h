@@ -24,8 +24,8 @@ public:
     QPixmap at(int picture, qreal devicePixelRatio) const;
 
 private:
-    mutable std::array<QPixmap, kCards + 1> m_oneX;
-    mutable std::array<QPixmap, kCards + 1> m_twoX;
+    // By scale, 1x and 2x, then by picture.
+    mutable std::array<std::array<QPixmap, kCards + 1>, 2> m_art;
 };
 
 } // namespace vantor

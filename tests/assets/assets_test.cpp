@@ -483,10 +483,10 @@ void AssetsTest::icoHoldsTwoSixteenColourImages()
 
 void AssetsTest::picturesComeAtTheScreensDensity()
 {
-    for (const qreal ratio : {1.0, 2.0}) {
-        for (const QPixmap& picture : {pictures::face(0, ratio), pictures::face(51, ratio), pictures::addCard(ratio)}) {
+    for (const int scale : pictures::kScales) {
+        for (const QPixmap& picture : {pictures::face(0, scale), pictures::face(51, scale), pictures::addCard(scale)}) {
             QVERIFY(!picture.isNull());
-            QCOMPARE(picture.devicePixelRatio(), ratio);
+            QCOMPARE(picture.devicePixelRatio(), qreal(scale));
             QCOMPARE(picture.deviceIndependentSize(), QSizeF(kWidth, kHeight));
         }
     }
@@ -512,9 +512,9 @@ void AssetsTest::builtInPixelsMatchTheirFiles()
     }
 
     // ... and shown from there as they are, not from a converted copy each start would make.
-    const QImage shown = pictures::face(0, 1.0).toImage();
+    const QImage shown = pictures::face(0, 1).toImage();
     QCOMPARE(shown.format(), QImage::Format_RGB888);
-    QCOMPARE(pictures::face(0, 1.0).toImage().constBits(), shown.constBits());
+    QCOMPARE(pictures::face(0, 1).toImage().constBits(), shown.constBits());
 }
 
 void AssetsTest::builtInIconMatchesItsFiles()
