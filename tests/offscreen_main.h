@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// ctest (and any runner that lists tests by starting the binary) gives no display, so the window
-// tests pick Qt's offscreen platform themselves, with a screen large enough for the whole window,
-// and a private runtime folder, without which every Qt process warns.
+// ctest (and any runner that lists tests by starting the binary) gives no display, so the tests
+// that show the window pick Qt's offscreen platform themselves, with a screen large enough for the
+// whole window, and a private runtime folder, without which every Qt process warns.
 template <typename Test> int runOffscreen(int argc, char* argv[])
 {
     QTemporaryDir scratch;

@@ -3,7 +3,7 @@
 // tall as "Arial Black": a face of its own, shorter ascent draws every heavy caption too high.
 
 #include "frmvantor.h"
-#include "offscreen.h"
+#include "offscreen_main.h"
 
 #include <QImage>
 #include <QLabel>
@@ -88,6 +88,6 @@ private:
     vantor::frmvantor m_window;
 };
 
-QTEST_MAIN(CaptionsTest)
+int main(int argc, char* argv[]) { return runOffscreen<CaptionsTest>(argc, argv); }
 
 #include "captions_test.moc"

@@ -4,7 +4,7 @@
 // Black", which every heavy font names first.
 
 #include "fonts.h"
-#include "offscreen.h"
+#include "offscreen_main.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -260,6 +260,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(FontsTest)
+int main(int argc, char* argv[]) { return runOffscreen<FontsTest>(argc, argv); }
 
 #include "fonts_test.moc"
