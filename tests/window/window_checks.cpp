@@ -8,16 +8,23 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 using namespace vantor;
+
+std::unique_ptr<frmvantor> shown(std::unique_ptr<frmvantor> window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the window was never exposed");
+    return window;
+}
 
 std::unique_ptr<frmvantor> openWindow(const ScriptedDeck& deck)
 {
     auto window = std::make_unique<frmvantor>(deck.uniform());
     deck.watch(window->game());
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the window was never exposed");
-    return window;
+    return shown(std::move(window));
 }
 
 QString slotName(const char* family, int slot) { return QStringLiteral("%1(%2)").arg(QLatin1String(family)).arg(slot); }

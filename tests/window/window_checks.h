@@ -11,6 +11,9 @@
 // What the window tests share: opening the window on a scripted deck, finding its controls by
 // their names, playing by real clicks, and holding every control against the game's Controls.
 
+// The window, shown on screen.
+std::unique_ptr<vantor::frmvantor> shown(std::unique_ptr<vantor::frmvantor> window);
+
 // The window, shown, dealing the deck in the given order; by default an order without a move.
 std::unique_ptr<vantor::frmvantor> openWindow(const ScriptedDeck& deck = ScriptedDeck(ScriptedDeck::withoutMoves()));
 

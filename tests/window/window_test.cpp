@@ -9,7 +9,6 @@
 #include "scripted_deck.h"
 #include "window_checks.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -26,7 +25,6 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
 using namespace vantor;
 
@@ -34,7 +32,6 @@ Q_DECLARE_METATYPE(vantor::Button)
 Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
-
 
 // A clock that stands still until the test moves it, and a generator whose n-th draw finds card
 // n - 1 (mod 52): the card a deal lays tells how many draws came before it.
@@ -58,11 +55,7 @@ struct SteppedTime {
 
 std::unique_ptr<frmvantor> openWindow(const SteppedTime& time)
 {
-    auto window = std::make_unique<frmvantor>(time.uniform(), time.clock());
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the window was never exposed");
-    return window;
+    return shown(std::make_unique<frmvantor>(time.uniform(), time.clock()));
 }
 
 // The mean difference of two images of one size, over every channel of every pixel.
