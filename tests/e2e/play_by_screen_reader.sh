@@ -40,5 +40,8 @@ make_scratch
 start_x_server "$scratch" || { echo "FAIL: no X server"; exit 1; }
 status=0
 dbus-run-session -- bash "$0" "$program" "$python" --on-the-bus "$scratch" 2>"$scratch/buses.log" || status=$?
-[ "$status" -eq 0 ] || sed 's/^/buses: /' "$scratch/buses.log"
+if [ "$status" -ne 0 ]; then
+    sed 's/^/buses: /' "$scratch/buses.log"
+    sed 's/^/X server: /' "$scratch/server.log"
+fi
 exit "$status"

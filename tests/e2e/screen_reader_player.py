@@ -152,10 +152,14 @@ def counter(window, caption):
 
 
 def play():
-    ears = Ears()
     window = game_window()
     if window.getRoleName() != "frame":
         raise Failure(f"the game's window is a {window.getRoleName()}, not a frame")
+    # Only now: a program learns of listeners from a list it reads once as it joins the bus and
+    # from a signal it subscribes to just after, so a listener that registers in between is never
+    # sent a thing. The game has answered, so it has done both; it handles the signal before it
+    # answers our next call.
+    ears = Ears()
     if named(window, "Start Playing") is None:
         raise Failure("no \"Start Playing\" to press")
     deck = [c for c in shown(window, "push button") if " of " in c.name]

@@ -35,8 +35,11 @@ wait_for() {
 # Usage: start_x_server SCRATCH-DIR
 start_x_server() {
     local scratch=$1
-    # Xvfb writes the display number to fd 3 once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/server.log" 2>&1 &
+    # Xvfb writes the display number to fd 3 once it accepts clients. By default an X server resets
+    # when its last client leaves and drops anyone connecting meanwhile; a tool's short visit (the
+    # accessibility bus setting its root property, one xdotool call) must not do that to the program
+    # starting beside it, hence -noreset.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/server.log" 2>&1 &
     x_server=$!
     if ! wait_for test -s "$scratch/display"; then
         echo "the X server did not start: $(cat "$scratch/server.log")" >&2
