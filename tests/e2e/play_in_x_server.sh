@@ -14,6 +14,7 @@ assets=$4
 artifacts=$5
 
 source "$(dirname "$0")/x_server.sh"
+source "$(dirname "$0")/screen.sh"
 skip_without Xvfb xdotool import convert compare
 
 mkdir -p "$artifacts"
@@ -35,26 +36,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vantor Solitair
     fail "the window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT of the client area
 [ "$WIDTH" = 957 ] && [ "$HEIGHT" = 684 ] || fail "the window measures ${WIDTH}x$HEIGHT, not 957x684"
-
-screenshot() { import -window root "$scratch/screen.png"; }
-keep() { convert "$scratch/screen.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$artifacts/$1.png"; }
-
-# Does slot K of the last screenshot show exactly this picture?
-slot_shows() {
-    slot_corner "$1"
-    convert "$scratch/screen.png" -crop "60x92+$((X + slot_x))+$((Y + slot_y))" +repage "$scratch/slot.png"
-    compare -metric AE -fuzz 2% "$scratch/slot.png" "$2" null: 2>/dev/null
-}
-face() { echo "$assets/$("$picture_file" face "$1")"; }
-add_card="$assets/$("$picture_file" addcard)"
-fresh_slot_shows() { screenshot && slot_shows "$@"; }
-
-# The colour of one pixel of the client area, as #RRGGBB.
-pixel() {
-    convert "$scratch/screen.png" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 txt:- |
-        sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
-}
-pixel_is() { screenshot && [ "$(pixel "$1" "$2")" = "$3" ]; }
+add_card=$(add_card_picture)
 
 for card in 0 25 26 51; do
     [ -f "$(face "$card")" ] || fail "no picture $(face "$card")"

@@ -1,0 +1,49 @@
+# What a build for Windows from this machine needs beyond the compilers of cmake/mingw-w64.cmake:
+# the Qt that scripts/build-qt-windows.sh built for Windows, and the build's helper programs built
+# for this machine, since a cross build never runs a Windows program of its own (the tests run
+# some under Wine).
+
+# Where scripts/build-qt-windows.sh keeps the Qt it built; it prints the folder too.
+if(DEFINED ENV{VANTOR_CACHE})
+  set(vantor_cache $ENV{VANTOR_CACHE})
+elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(vantor_cache $ENV{XDG_CACHE_HOME}/vantor)
+else()
+  set(vantor_cache $ENV{HOME}/.cache/vantor)
+endif()
+set(VANTOR_QT_WINDOWS ${vantor_cache}/qt-windows CACHE PATH "Qt built for Windows by scripts/build-qt-windows.sh")
+if(NOT EXISTS ${VANTOR_QT_WINDOWS}/lib/cmake/Qt6/Qt6Config.cmake)
+  message(FATAL_ERROR "No Qt for Windows in ${VANTOR_QT_WINDOWS}: run scripts/build-qt-windows.sh first "
+                      "(once; it keeps what it builds), or set VANTOR_QT_WINDOWS.")
+endif()
+get_filename_component(VANTOR_QT_WINDOWS_REAL ${VANTOR_QT_WINDOWS} REALPATH)
+list(APPEND CMAKE_FIND_ROOT_PATH ${VANTOR_QT_WINDOWS_REAL})
+list(APPEND CMAKE_PREFIX_PATH ${VANTOR_QT_WINDOWS_REAL})
+# That Qt was built with Debian's own Qt tools of the same version, and runs them here.
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+
+# The helper programs, from this same source built for this machine, in a folder of the build.
+include(ExternalProject)
+set(vantor_host_bin ${CMAKE_BINARY_DIR}/host/bin)
+set(vantor_host_tools vantor-decode-pictures picture-file close-x11-window)
+list(TRANSFORM vantor_host_tools PREPEND ${vantor_host_bin}/ OUTPUT_VARIABLE vantor_host_tool_files)
+ExternalProject_Add(host_tools
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/host
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_BENCH=OFF
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${vantor_host_tools}
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${vantor_host_tool_files}
+  INSTALL_COMMAND ""
+  USES_TERMINAL_BUILD ON)
+foreach(tool IN LISTS vantor_host_tools)
+  add_executable(${tool} IMPORTED)
+  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${vantor_host_bin}/${tool})
+  add_dependencies(${tool} host_tools)
+endforeach()
+
+# What a Windows player downloads, and the folder both are made from, which the tests play.
+set(VANTOR_WINDOWS_STAGE ${CMAKE_BINARY_DIR}/vantor-solitaire-${PROJECT_VERSION}-win64)
+set(VANTOR_WINDOWS_ZIP ${VANTOR_WINDOWS_STAGE}.zip)
+set(VANTOR_WINDOWS_SETUP ${CMAKE_BINARY_DIR}/vantor-solitaire-${PROJECT_VERSION}-setup.exe)
