@@ -25,9 +25,9 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
 # The helper programs, from this same source built for this machine, in a folder of the build.
 include(ExternalProject)
-set(vantor_host_bin ${CMAKE_BINARY_DIR}/host/bin)
 set(vantor_host_tools vantor-decode-pictures picture-file close-x11-window)
-list(TRANSFORM vantor_host_tools PREPEND ${vantor_host_bin}/ OUTPUT_VARIABLE vantor_host_tool_files)
+set(vantor_host_tool_files ${CMAKE_BINARY_DIR}/host/bin/vantor-decode-pictures
+  ${CMAKE_BINARY_DIR}/host/tests/e2e/picture-file ${CMAKE_BINARY_DIR}/host/tests/e2e/close-x11-window)
 ExternalProject_Add(host_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${CMAKE_BINARY_DIR}/host
@@ -37,11 +37,24 @@ ExternalProject_Add(host_tools
   BUILD_BYPRODUCTS ${vantor_host_tool_files}
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
-foreach(tool IN LISTS vantor_host_tools)
+foreach(tool file IN ZIP_LISTS vantor_host_tools vantor_host_tool_files)
   add_executable(${tool} IMPORTED)
-  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${vantor_host_bin}/${tool})
+  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${file})
   add_dependencies(${tool} host_tools)
 endforeach()
+
+# The compiler's runtime, which every C++ program and Qt library built by it links: shipped with
+# the game, and laid beside the build's own programs so that the tests start under Wine.
+set(VANTOR_MINGW_RUNTIME)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  list(APPEND VANTOR_MINGW_RUNTIME ${dll_path})
+endforeach()
+file(COPY ${VANTOR_MINGW_RUNTIME} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 
 # What a Windows player downloads, and the folder both are made from, which the tests play.
 set(VANTOR_WINDOWS_STAGE ${CMAKE_BINARY_DIR}/vantor-solitaire-${PROJECT_VERSION}-win64)

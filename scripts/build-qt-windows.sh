@@ -49,7 +49,6 @@ configure=(
   -DFEATURE_sql=OFF
   -DFEATURE_testlib=OFF
   -DFEATURE_xml=OFF
-  -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF
   -DFEATURE_accessibility=ON
   # Without direct2d the platform plugin fails to link (its DirectWrite font database needs it);
@@ -81,9 +80,10 @@ if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   exit 0
 fi
 
-mkdir -p "$cache"
-work=$(mktemp -d "$cache/.building-qt.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The source and the build lie here until the install is complete; a run that was stopped or
+# failed leaves them, and the next run carries on from where that one stopped.
+work=$cache/.building-$(basename "$prefix")
+mkdir -p "$work"
 
 # apt-get source needs a source entry; mirror every binary entry apt already has.
 if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
@@ -102,22 +102,34 @@ if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
     fail "no source entry reaches qt6-base $version (see $added)"
 fi
 
-echo "build-qt-windows: fetching qt6-base $version" >&2
-(cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>"$work/fetch.log") ||
-  { cat "$work/fetch.log" >&2; fail "apt-get source qt6-base=$version failed"; }
+# What went wrong, from a log of Qt's build: its errors where it names them, else its end.
+show_failure() {
+  grep -E -A 12 '^FAILED:|CMake Error' "$1" | head -n 80 >&2 || true
+  grep -qE '^FAILED:|CMake Error' "$1" || tail -n 40 "$1" >&2
+  fail "$2 failed; its whole log is $1"
+}
+
+if [ ! -f "$work/fetched" ]; then
+  echo "build-qt-windows: fetching qt6-base $version" >&2
+  rm -rf "${work:?}"/*
+  (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>"$work/fetch.log") ||
+    { cat "$work/fetch.log" >&2; fail "apt-get source qt6-base=$version failed"; }
+  touch "$work/fetched"
+fi
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-[ -n "$source_dir" ] || fail "apt-get source left no qt6-base folder"
+[ -n "$source_dir" ] || fail "apt-get source left no qt6-base folder in $work"
 
 partial=$prefix.partial
+if [ ! -f "$work/build/build.ninja" ]; then
+  echo "build-qt-windows: configuring" >&2
+  cmake -S "$source_dir" -B "$work/build" "${configure[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$partial" > "$work/configure.log" 2>&1 ||
+    show_failure "$work/configure.log" "Qt's configure"
+fi
+echo "build-qt-windows: building Qt for Windows (about 20 minutes on two cores)" >&2
+cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 || show_failure "$work/build.log" "Qt's build"
 rm -rf "$partial"
-echo "build-qt-windows: configuring into $partial" >&2
-cmake -S "$source_dir" -B "$work/build" "${configure[@]}" \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$partial" > "$work/configure.log" 2>&1 ||
-  { tail -n 60 "$work/configure.log" >&2; fail "Qt's configure failed (log above)"; }
-echo "build-qt-windows: building (about 20 minutes on two cores)" >&2
-cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 ||
-  { tail -n 60 "$work/build.log" >&2; fail "Qt's build failed (log above)"; }
-cmake --install "$work/build" > "$work/install.log" 2>&1 ||
-  { tail -n 30 "$work/install.log" >&2; fail "Qt's install failed (log above)"; }
+cmake --install "$work/build" > "$work/install.log" 2>&1 || show_failure "$work/install.log" "Qt's install"
 mv "$partial" "$prefix"
+rm -rf "$work"
 link
