@@ -94,8 +94,8 @@ TEST(CardWords, NamesAndCounts)
     EXPECT_EQ(cardName(card(13, Spades)), "King of spades");
     EXPECT_EQ(cardNameInSentence(card(12, Clubs)), "queen of clubs");
     EXPECT_EQ(cardName(kCards), "");
-    EXPECT_EQ(cardCount(1), "1 card");
-    EXPECT_EQ(cardCount(3), "3 cards");
+    EXPECT_EQ(cardCount("1"), "1 card");
+    EXPECT_EQ(cardCount("3"), "3 cards");
 }
 
 } // namespace
