@@ -39,7 +39,7 @@ std::string clickedPile(int slot, const GameState& was, const GameState& now)
     // A move always lays two piles together, so one pile fewer is what tells it from a cancel.
     if (now.last_pile == was.last_pile - 1 && was.selected_pile)
         return cardName(was.pile_card[at(*was.selected_pile)]) + " onto " + cardNameInSentence(was.pile_card[at(slot)])
-            + ", " + cardCount(now.pile_size[at(slot)]) + ".";
+            + ", " + cardCount(std::to_string(now.pile_size[at(slot)])) + ".";
     return "Move cancelled.";
 }
 

@@ -34,9 +34,9 @@ std::string cardNameInSentence(int card)
     return name;
 }
 
-std::string cardCount(long count)
+std::string cardCount(std::string_view count)
 {
-    return std::to_string(count) + (count == 1 ? " card" : " cards");
+    return std::string{count} + (count == "1" ? " card" : " cards");
 }
 
 } // namespace vantor

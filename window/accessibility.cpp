@@ -126,6 +126,20 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 
 } // namespace
 
+void renewAccessibleObject(QWidget& control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(&control);
+    if (old == nullptr)
+        return;
+    QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent made(&control, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+}
+
 void installAccessibleInterfaces()
 {
     static const bool installed = [] {

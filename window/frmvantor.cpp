@@ -227,8 +227,11 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
         control.move(toPixels(after.left), toPixels(after.top));
     if (changed(&ControlView::enabled))
         control.setEnabled(after.enabled);
-    if (changed(&ControlView::shown))
+    if (changed(&ControlView::shown)) {
+        if (after.shown && before != nullptr)
+            renewAccessibleObject(control);
         control.setVisible(after.shown);
+    }
 }
 
 // A timer that a handler stopped and started again counts one more start: it begins a whole
