@@ -25,6 +25,8 @@ import time
 # speech as one string.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[)?\{")
 ROUTED = re.compile(r"EVENT SYNTHESIZER: Generating abs mouse event at (\d+),(\d+)")
+# Orca stands on the game's status line (a filler), which says nothing until the game starts.
+STANDS_ON_STATUS = re.compile(r"ORCA: Changing locusOfFocus from .* to \[filler \|")
 NUMBERS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"]
 PILE = re.compile(r"(\w+) of (\w+), (\d+) cards?")
 # Orca is slow on a loaded machine; a wait this long only ends a test that would fail anyway.
@@ -53,6 +55,7 @@ class Ears:
         self._heard = []  # (what, whether a review command read it)
         self.said = []
         self.routed_to = None  # where Orca last sent the pointer
+        self.stands_on_status = False
         threading.Thread(target=self._listen, daemon=True).start()
 
     def _listen(self):
@@ -72,6 +75,8 @@ class Ears:
                 if match:
                     with self._lock:
                         self._heard.append((match.group(1), match.group(2) is not None))
+                if STANDS_ON_STATUS.search(line):
+                    self.stands_on_status = True
                 routed = ROUTED.search(line)
                 if routed:
                     with self._lock:
@@ -240,6 +245,11 @@ def stop(process):
 def play(ears):
     player = Player(ears)
     ears.wait_for("the window's title", r"^Vantor Solitaire II frame")
+    # A player waits for Orca to settle in a window it has just entered. While Orca stands on the
+    # window itself it takes, at each key, whatever is focused inside as its place, silently; a
+    # key pressed before Orca reached the status line would make it take the news of that key's
+    # action so, unspoken.
+    wait_up_to(PATIENCE, "Orca to stand on the status line", lambda: ears.stands_on_status)
 
     player.access_key("s")
     ears.wait_for("the start", r"^Game started\.$")
