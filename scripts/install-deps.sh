@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libxdamage-dev
   desktop-file-utils appstream man-db
   dbus at-spi2-core python3-pyatspi
-  orca speech-dispatcher openbox alsa-utils libasound2-plugins
+  orca speech-dispatcher openbox
 )
 
 missing=()
