@@ -201,6 +201,9 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
     QWidget& control = *m_controls.at(row);
     const Binding& binding = layoutTable()[row].binding;
     const auto changed = [before, &after](auto field) { return before == nullptr || before->*field != after.*field; };
+    // First, so that every change told below is told of the new object.
+    if (before != nullptr && after.shown && !before->shown)
+        renewAccessibleObject(control);
     switch (kindOf(binding)) {
     case ControlKind::Label:
         if (changed(&ControlView::caption))
@@ -227,11 +230,8 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
         control.move(toPixels(after.left), toPixels(after.top));
     if (changed(&ControlView::enabled))
         control.setEnabled(after.enabled);
-    if (changed(&ControlView::shown)) {
-        if (after.shown && before != nullptr)
-            renewAccessibleObject(control);
+    if (changed(&ControlView::shown))
         control.setVisible(after.shown);
-    }
 }
 
 // A timer that a handler stopped and started again counts one more start: it begins a whole
