@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libxdamage-dev
   desktop-file-utils appstream man-db
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher openbox
   # The Windows game: its compilers, the installer builder, and Wine to test it under
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   nsis wine wine64

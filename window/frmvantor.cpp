@@ -1,12 +1,12 @@
 #include "frmvantor.h"
 
 #include "accessibility.h"
+#include "announcement.h"
 #include "card_names.h"
 #include "card_picture.h"
 #include "fonts.h"
 #include "pictures.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -66,18 +66,24 @@ QPushButton* makeButton(const ControlLayout& row, QWidget* parent)
 // events inside one interval get no tick between them, as with a woken timer (the deal that finds
 // its card already laid draws again). The one thing a tick shows, hiding the add card once the
 // deck is dealt, the 52nd deal does itself.
-template <typename Handler> void frmvantor::hand(Handler handler)
+template <typename Handler> void frmvantor::hand(Handler handler, std::optional<int> clickedSlot)
 {
     for (int due = m_drawTicks.takeDue(); due > 0; --due)
         m_game.Timer1_Timer();
+    const GameState before = m_game.state();
     std::invoke(handler, m_game);
+    // The controls last applied are the controls as they stood before the event.
+    const std::string news = announcement({before, m_applied}, m_game, clickedSlot);
     sync();
+    if (!news.empty())
+        m_statusLine.say(toQString(news));
 }
 
 frmvantor::frmvantor(Uniform uniform, MonotonicClock clock, QWidget* parent)
     : QWidget(parent)
     , m_game(std::move(uniform))
     , m_drawTicks(std::move(clock), std::chrono::milliseconds(intervalMs(Timer::Timer1)))
+    , m_statusLine(*this)
 {
     installAccessibleInterfaces();
     setWindowTitle(toQString(kWindowTitle));
@@ -157,7 +163,7 @@ void frmvantor::connectClick(QWidget& control, const Binding& binding)
         });
     } else if (const SlotControl* slot = std::get_if<SlotControl>(&binding); slot && slot->family == Family::Piccard) {
         connect(static_cast<CardPicture*>(&control), &CardPicture::clicked, this,
-                [this, index = slot->slot] { hand([index](Game& game) { game.Piccard_Click(index); }); });
+                [this, index = slot->slot] { hand([index](Game& game) { game.Piccard_Click(index); }, index); });
     } else if (std::holds_alternative<AddCard>(binding)) {
         connect(static_cast<CardPicture*>(&control), &CardPicture::clicked, this, [this] { hand(&Game::Picadd_Click); });
     }
@@ -195,6 +201,9 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
     QWidget& control = *m_controls.at(row);
     const Binding& binding = layoutTable()[row].binding;
     const auto changed = [before, &after](auto field) { return before == nullptr || before->*field != after.*field; };
+    // First, so that every change told below is told of the new object.
+    if (before != nullptr && after.shown && !before->shown)
+        renewAccessibleObject(control);
     switch (kindOf(binding)) {
     case ControlKind::Label:
         if (changed(&ControlView::caption))
@@ -209,25 +218,20 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
     case ControlKind::Picture:
         if (changed(&ControlView::picture))
             static_cast<CardPicture&>(control).setPicture(after.picture);
-        // The add card's name is its caption; a slot's says its card and pile.
-        if (changed(&ControlView::caption) || changed(&ControlView::picture) || changed(&ControlView::pileSize))
-            control.setAccessibleName(std::holds_alternative<AddCard>(binding) ? toQString(after.caption)
-                                                                            : pileName(after.picture, after.pileSize));
-        if (changed(&ControlView::marker))
-            control.setAccessibleDescription(toQString(after.marker));
+        // The add card's name is its caption; a slot's says its card, its pile and its marker.
+        if (changed(&ControlView::caption) || changed(&ControlView::picture) || changed(&ControlView::pileSize)
+            || changed(&ControlView::marker))
+            control.setAccessibleName(std::holds_alternative<AddCard>(binding)
+                                          ? toQString(after.caption)
+                                          : pileName(after.picture, after.pileSize, after.marker));
         break;
     }
     if (changed(&ControlView::left) || changed(&ControlView::top))
         control.move(toPixels(after.left), toPixels(after.top));
     if (changed(&ControlView::enabled))
         control.setEnabled(after.enabled);
-    if (changed(&ControlView::shown)) {
+    if (changed(&ControlView::shown))
         control.setVisible(after.shown);
-        if (after.shown && layoutTable()[row].announced) {
-            QAccessibleEvent alert(&control, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-    }
 }
 
 // A timer that a handler stopped and started again counts one more start: it begins a whole

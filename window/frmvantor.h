@@ -6,6 +6,7 @@
 #include "draw_ticks.h"
 #include "game.h"
 #include "layout.h"
+#include "status_line.h"
 #include "uniform.h"
 
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // The game's one window. It builds its controls from the layout table, hands every click and
 // every timer tick to the game's handler of the same name, and then brings the controls and the
@@ -41,8 +43,9 @@ public:
 
 private:
     // Every event reaches the game here: the draw ticks that fell due first, then the event's
-    // handler, then what changed on screen.
-    template <typename Handler> void hand(Handler handler);
+    // handler, then what changed on screen, then the news of it to a screen reader. clickedSlot
+    // names the slot of a slot's click.
+    template <typename Handler> void hand(Handler handler, std::optional<int> clickedSlot = {});
 
     void createTimers();
     void centreOnScreen();
@@ -67,6 +70,7 @@ private:
     std::array<QWidget*, kLayoutRows> m_controls{};
 
     DrawTicks m_drawTicks;
+    StatusLine m_statusLine;
     // The countdown and the two messages' timers, by their names; they run only while the game
     // says so.
     static constexpr std::array kWokenTimers{Timer::Timer2, Timer::Timer3, Timer::Timer4};

@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 4> kFamilyNames{"Piccard", "Lblinfo2", "L
 constexpr ControlLayout label(Binding shows, TwipsRect place, QColor colour, FontRole font, Qt::Alignment alignment,
                               std::string_view caption = {})
 {
-    return {shows, place, colour, font, alignment, caption, std::nullopt, false};
+    return {shows, place, colour, font, alignment, caption, std::nullopt, false, false};
 }
 
 constexpr ControlLayout message(Label shows, TwipsRect place, Qt::Alignment alignment)
@@ -43,6 +43,19 @@ constexpr ControlLayout message(Label shows, TwipsRect place, Qt::Alignment alig
     ControlLayout row = label(shows, place, kRed, FontRole::Counter, alignment);
     row.announced = true;
     return row;
+}
+
+constexpr ControlLayout silentLabel(Binding shows, TwipsRect place, QColor colour, FontRole font, Qt::Alignment alignment,
+                                    std::string_view caption = {})
+{
+    ControlLayout row = label(shows, place, colour, font, alignment, caption);
+    row.silent = true;
+    return row;
+}
+
+constexpr ControlLayout counterTitle(Label shows, TwipsRect place, QColor colour)
+{
+    return silentLabel(shows, place, colour, FontRole::Counter, kRight);
 }
 
 constexpr ControlLayout counterValue(Label shows, Label title, TwipsRect place, QColor colour)
@@ -54,12 +67,12 @@ constexpr ControlLayout counterValue(Label shows, Label title, TwipsRect place, 
 
 constexpr ControlLayout picture(Binding shows, TwipsRect place, std::string_view caption = {})
 {
-    return {shows, place, QColor{}, FontRole::Default, Qt::Alignment{}, caption, std::nullopt, false};
+    return {shows, place, QColor{}, FontRole::Default, Qt::Alignment{}, caption, std::nullopt, false, false};
 }
 
 constexpr ControlLayout button(Button which, TwipsRect place, QColor face, std::string_view caption)
 {
-    return {which, place, face, FontRole::Default, Qt::Alignment{}, caption, std::nullopt, false};
+    return {which, place, face, FontRole::Default, Qt::Alignment{}, caption, std::nullopt, false, false};
 }
 
 constexpr ControlLayout slotControl(Family family, int slot)
@@ -69,13 +82,13 @@ constexpr ControlLayout slotControl(Family family, int slot)
     switch (family) {
     case Family::Piccard: return picture(shows, box);
     case Family::Lblinfo2:
-        return label(shows, {box.left, box.top - kMarkerAbove, kSlotLabelWidth, kSlotLabelHeight}, kYellow,
+        return silentLabel(shows, {box.left, box.top - kMarkerAbove, kSlotLabelWidth, kSlotLabelHeight}, kYellow,
                      FontRole::Fitted, kCentre, kMovingThisCaption);
     case Family::Lblinfo3:
-        return label(shows, {box.left, box.top - kMarkerAbove, kSlotLabelWidth, kSlotLabelHeight}, kGreen,
+        return silentLabel(shows, {box.left, box.top - kMarkerAbove, kSlotLabelWidth, kSlotLabelHeight}, kGreen,
                      FontRole::Fitted, kCentre, kToHereCaption);
     case Family::Lbldeck:
-        return label(shows, {box.left, box.top + kPileSizeBelow, kSlotLabelWidth, kSlotLabelHeight}, kYellow,
+        return silentLabel(shows, {box.left, box.top + kPileSizeBelow, kSlotLabelWidth, kSlotLabelHeight}, kYellow,
                      FontRole::PileSize, kCentre);
     }
     return picture(shows, box);
@@ -93,16 +106,16 @@ constexpr std::array<ControlLayout, kLayoutRows> buildTable()
         label(Lblohje1, {120, 3240, 14175, 375}, kLightGrey, counter, kCentre),
         label(Lblohje2, {120, 5280, 14175, 375}, kLightGrey, counter, kCentre),
         label(Lblohje3, {120, 7320, 14175, 375}, kLightGrey, counter, kCentre),
-        label(Lblcards1, {3600, 9600, 1575, 255}, kOrange, counter, kRight),
+        counterTitle(Lblcards1, {3600, 9600, 1575, 255}, kOrange),
         counterValue(Lblcards2, Lblcards1, {5280, 9600, 495, 255}, kOrange),
-        label(Lblscore1, {6000, 9600, 1695, 255}, kYellow, counter, kRight),
+        counterTitle(Lblscore1, {6000, 9600, 1695, 255}, kYellow),
         counterValue(Lblscore2, Lblscore1, {7800, 9600, 975, 255}, kYellow),
-        label(Lblbonus1, {8760, 9600, 975, 255}, kSilver, counter, kRight),
+        counterTitle(Lblbonus1, {8760, 9600, 975, 255}, kSilver),
         counterValue(Lblbonus2, Lblbonus1, {9840, 9600, 495, 255}, kSilver),
         label(FixedCaption{"lblbrinmo"}, {0, 9720, 2295, 375}, kGreen, FontRole::Credit, kCentre, "Vantor Games"),
         label(FixedCaption{"lblwritten"}, {10440, 9720, 3855, 375}, kGreen, FontRole::Credit, kCentre,
               "Written by the Vantor team"),
-        label(Lblhigh1, {6000, 9840, 1695, 255}, kLightCyan, counter, kRight),
+        counterTitle(Lblhigh1, {6000, 9840, 1695, 255}, kLightCyan),
         counterValue(Lblhigh2, Lblhigh1, {7800, 9840, 975, 255}, kLightCyan),
     }};
     std::size_t row = 16;

@@ -65,9 +65,11 @@ struct ControlLayout {
     Qt::Alignment alignment;   // horizontal; text always starts at the top of its box
     std::string_view caption;  // the caption that never changes; empty where the game writes it
     // For a screen reader: a counter's value is read with the caption before it, as one sentence
-    // ("TOTAL SCORE : 258"), and a message is announced as it appears.
+    // ("TOTAL SCORE : 258"); a message is announced as it appears; a label whose text another
+    // control's name already says (a counter's caption, a pile size, a marker) is not there at all.
     std::optional<Label> titledBy;
     bool announced = false;
+    bool silent = false;
 };
 
 // The single labels, the three slot label families, the slots, the add card and the buttons.

@@ -4,7 +4,7 @@
 It finds the running game among the bus's applications, presses "Start Playing", deals by pressing
 "Add card", reads the piles back by their names, finds a pile that may move by reading those names
 as a player hears them, deals once more to hear "No add bonus!", presses the pile and the pile
-described "To here", reads the result, and ends with Quit and New game. Nothing is clicked and no key is typed. Exits 0 when every step read as
+named "to here", reads the result, and ends with Quit and New game. Nothing is clicked and no key is typed. Exits 0 when every step read as
 it should, 1 with the reason otherwise.
 
 Usage: screen_reader_player.py
@@ -18,7 +18,7 @@ from gi.repository import Atspi, GLib
 
 TITLE = "Vantor Solitaire II"
 NUMBERS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"]
-PILE = re.compile(r"^(\w+) of (\w+), (\d+) cards?$")
+PILE = re.compile(r"^(\w+) of (\w+), (\d+) cards?(?:, (to here|moving this))?$")
 
 
 class Failure(Exception):
@@ -28,8 +28,7 @@ class Failure(Exception):
 class Ears:
     """The events a screen reader follows, as (kind, source name, detail) since the last clear."""
 
-    KINDS = ("object:property-change:accessible-name", "object:property-change:accessible-description",
-             "object:state-changed:showing")
+    KINDS = ("object:property-change:accessible-name", "object:state-changed:showing")
 
     def __init__(self):
         self.heard = []
@@ -123,22 +122,22 @@ def press(node):
 
 
 def piles(window):
-    """The piles on the table, left to right, as (button, number, suit, cards)."""
+    """The piles on the table, left to right, as (button, number, suit, cards, marker)."""
     table = []
     for button in shown(window, "push button"):
         match = PILE.match(button.name)
         if match:
-            number, suit, cards = match.groups()
-            table.append((button, NUMBERS.index(number), suit, int(cards)))
+            number, suit, cards, marker = match.groups()
+            table.append((button, NUMBERS.index(number), suit, int(cards), marker))
     return table
 
 
 def first_move(table):
     """A pile that may be laid on the one one or three places to its left, and that one."""
-    for k, (_, number, suit, _) in enumerate(table):
+    for k, (_, number, suit, _, _) in enumerate(table):
         for back in (1, 3):
             if k - back >= 0:
-                _, other_number, other_suit, _ = table[k - back]
+                _, other_number, other_suit, _, _ = table[k - back]
                 if number == other_number or suit == other_suit:
                     return k, k - back
     return None
@@ -188,42 +187,42 @@ def play():
     if move is None:
         raise Failure("the whole deck was dealt without a pile that could move")
 
-    # A deal while a pile could move earns no bonus, and says so as an alert as it shows; an earlier
-    # one goes a second after it showed.
+    # A deal while a pile could move earns no bonus, and says so in a notification as it shows; an
+    # earlier one goes a second after it showed.
     wait_until("an earlier \"No add bonus!\" to go", lambda: named(window, "No add bonus!") is None)
     ears.clear()
     press(wait_until("the add card again", lambda: named(window, "Add card")))
-    alert = wait_until("the alert \"No add bonus!\"", lambda: named(window, "No add bonus!"))
-    if alert.getRoleName() != "alert":
-        raise Failure(f"\"No add bonus!\" is a {alert.getRoleName()}, not an alert")
-    wait_until("the alert to be told as it shows",
+    message = wait_until("the notification \"No add bonus!\"", lambda: named(window, "No add bonus!"))
+    if message.getRoleName() != "notification":
+        raise Failure(f"\"No add bonus!\" is a {message.getRoleName()}, not a notification")
+    wait_until("the notification to be told as it shows",
                lambda: ears.has("object:state-changed:showing", "No add bonus!", 1))
     table = piles(window)
     print("dealt:", ", ".join(button.name for button, *_ in table))
 
     source, target = move
-    moving, _, _, moving_cards = table[source]
-    target_button, _, _, target_cards = table[target]
+    moving, _, _, moving_cards, _ = table[source]
+    target_button, _, _, target_cards, _ = table[target]
     moving_name = moving.name
+    target_name = target_button.name
     ears.clear()
     press(moving)
-    wait_until("the pile described \"Moving this\"", lambda: fresh(moving).description == "Moving this")
-    for pile in (moving_name, target_button.name):
-        wait_until(f"the description of {pile!r} to be told",
-                   lambda: ears.has("object:property-change:accessible-description", pile))
-    offered = [c for c in shown(window, "push button") if c.description == "To here"]
-    if target_button.name not in [c.name for c in offered]:
-        raise Failure(f"{target_button.name!r} is not described \"To here\"; offered: {[c.name for c in offered]}")
+    for pile, marker in ((moving_name, "moving this"), (target_name, "to here")):
+        wait_until(f"the name of {pile!r} marked {marker!r} to be told",
+                   lambda: ears.has("object:property-change:accessible-name", f"{pile}, {marker}"))
+    offered = [button for button, *_, marker in piles(window) if marker == "to here"]
+    if f"{target_name}, to here" not in [c.name for c in offered]:
+        raise Failure(f"{target_name!r} is not marked \"to here\"; offered: {[c.name for c in offered]}")
     print("chose", moving_name, "offered:", ", ".join(c.name for c in offered))
 
     ears.clear()
-    press(next(c for c in offered if c.name == target_button.name))
+    press(next(c for c in offered if c.name == f"{target_name}, to here"))
     expected = f"{moving_name.split(',')[0]}, {moving_cards + target_cards} cards"
     wait_until(f"a pile named {expected!r}", lambda: named(window, expected))
     wait_until(f"the new name {expected!r} to be told",
                lambda: ears.has("object:property-change:accessible-name", expected))
-    if any(c.description for c in shown(window, "push button")):
-        raise Failure("a marker's description stayed after the move")
+    if any(marker for *_, marker in piles(window)):
+        raise Failure("a marker stayed in a pile's name after the move")
     print("moved:", expected, "/", counter(window, "TOTAL SCORE :"))
 
     press(wait_until("Quit", lambda: named(window, "Quit")))

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -33,10 +34,18 @@ QAccessibleInterface* shownNamed(const frmvantor& window, const QString& name)
     return nullptr;
 }
 
-QString descriptionOf(const frmvantor& window, const QString& name)
+// What the status line said last: the window's last child, which has no widget.
+QAccessibleInterface* statusLine(const frmvantor& window)
 {
-    QAccessibleInterface* control = shownNamed(window, name);
-    return control != nullptr ? control->text(QAccessible::Description) : QStringLiteral("<none>");
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(const_cast<frmvantor*>(&window));
+    QAccessibleInterface* last = root->child(root->childCount() - 1);
+    return last != nullptr && last->object() == nullptr ? last : nullptr;
+}
+
+QString news(const frmvantor& window)
+{
+    QAccessibleInterface* line = statusLine(window);
+    return line != nullptr ? line->text(QAccessible::Name) : QStringLiteral("<no status line>");
 }
 
 bool press(QAccessibleInterface* control)
@@ -65,11 +74,13 @@ private slots:
             return wrong.isEmpty();
         };
 
+        QCOMPARE(news(*window), QString());
         QVERIFY(press(shownNamed(*window, QStringLiteral("Start Playing"))));
         // A button pressed this way shows itself down for a moment before it reports the click.
         QTRY_VERIFY(shownNamed(*window, QStringLiteral("Add card")) != nullptr);
         QVERIFY(check("Start Playing"));
         QVERIFY(shownNamed(*window, QStringLiteral("TOTAL SCORE : 0")) != nullptr);
+        QCOMPARE(news(*window), QStringLiteral("Game started."));
 
         for (int deal = 1; deal <= 3; ++deal) {
             QVERIFY(press(shownNamed(*window, QStringLiteral("Add card"))));
@@ -78,29 +89,79 @@ private slots:
         for (const char* pile : {"Ace of hearts, 1 card", "Two of hearts, 1 card", "Ace of diamonds, 1 card"})
             QVERIFY2(shownNamed(*window, QLatin1String(pile)) != nullptr, pile);
         QVERIFY(shownNamed(*window, QStringLiteral("CARDS LEFT : 49")) != nullptr);
-        // The third deal came while the two could go onto the ace: no bonus, said as an alert.
+        QCOMPARE(news(*window), QStringLiteral("Ace of diamonds dealt to slot 3, a move is possible."));
+        // The third deal came while the two could go onto the ace: no bonus, a notification that a
+        // screen reader speaks as it shows.
         QAccessibleInterface* noBonus = shownNamed(*window, QStringLiteral("No add bonus!"));
         QVERIFY(noBonus != nullptr);
-        QCOMPARE(noBonus->role(), QAccessible::AlertMessage);
+        QCOMPARE(noBonus->role(), QAccessible::Notification);
 
         QVERIFY(press(shownNamed(*window, QStringLiteral("Two of hearts, 1 card"))));
         QVERIFY(check("choosing the pile"));
-        QCOMPARE(descriptionOf(*window, QStringLiteral("Two of hearts, 1 card")), QStringLiteral("Moving this"));
-        QCOMPARE(descriptionOf(*window, QStringLiteral("Ace of hearts, 1 card")), QStringLiteral("To here"));
-        QCOMPARE(descriptionOf(*window, QStringLiteral("Ace of diamonds, 1 card")), QString());
+        QVERIFY(shownNamed(*window, QStringLiteral("Two of hearts, 1 card, moving this")) != nullptr);
+        QVERIFY(shownNamed(*window, QStringLiteral("Ace of diamonds, 1 card")) != nullptr);
+        QCOMPARE(news(*window), QStringLiteral("Two of hearts can go onto ace of hearts in slot 1."));
 
-        QVERIFY(press(shownNamed(*window, QStringLiteral("Ace of hearts, 1 card"))));
+        QVERIFY(press(shownNamed(*window, QStringLiteral("Ace of hearts, 1 card, to here"))));
         QVERIFY(check("the move"));
-        QCOMPARE(descriptionOf(*window, QStringLiteral("Two of hearts, 2 cards")), QString());
-        QCOMPARE(descriptionOf(*window, QStringLiteral("Ace of diamonds, 1 card")), QString());
-        QVERIFY(shownNamed(*window, QStringLiteral("Ace of hearts, 1 card")) == nullptr);
+        QVERIFY(shownNamed(*window, QStringLiteral("Two of hearts, 2 cards")) != nullptr);
+        QVERIFY(shownNamed(*window, QStringLiteral("Ace of diamonds, 1 card")) != nullptr);
+        QCOMPARE(news(*window), QStringLiteral("Two of hearts onto ace of hearts, 2 cards."));
 
         QVERIFY(press(shownNamed(*window, QStringLiteral("Quit"))));
         QTRY_VERIFY(shownNamed(*window, QStringLiteral("New game")) != nullptr);
         QVERIFY(check("Quit"));
+        QVERIFY2(news(*window).startsWith(QLatin1String("Game quit. Final score ")), qPrintable(news(*window)));
         QVERIFY(press(shownNamed(*window, QStringLiteral("New game"))));
         QTRY_VERIFY(shownNamed(*window, QStringLiteral("Start Playing")) != nullptr);
         QVERIFY(check("New game"));
+        QCOMPARE(news(*window), QStringLiteral("New game. Start Playing begins it."));
+    }
+
+    // A label whose text a slot's name or a counter's sentence already says is not there for a
+    // screen reader, shown or not; every other control is.
+    void silentLabelsAreLeftOut()
+    {
+        auto window = openWindow(ScriptedDeck({0, 1, 26}));
+        QVERIFY(play(*window, {"start", "add*3", "card 1"}));
+        QAccessibleInterface* root = accessibleOf(*window);
+        for (std::size_t row = 0; row < kLayoutRows; ++row) {
+            QWidget& control = window->control(row);
+            const bool listed = root->indexOfChild(accessibleOf(control)) >= 0;
+            QVERIFY2(listed == !layoutTable()[row].silent, qPrintable(control.objectName()));
+        }
+        for (const char* silent : {"CARDS LEFT :", "TOTAL SCORE :", "1", "Moving this", "To here"})
+            QVERIFY2(shownNamed(*window, QLatin1String(silent)) == nullptr, silent);
+    }
+
+    // The status line is where a screen reader stands while the window is active: it has no
+    // widget and no pixels, and the keyboard's focus stays where it was, so the keys a reader's
+    // user presses to move about still do nothing to the game.
+    void statusLineHoldsTheFocusWithoutInput()
+    {
+        auto window = openWindow(ScriptedDeck({0, 1, 26}));
+        QVERIFY(play(*window, {"start", "add*3"}));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // The countdown is held, so that only a key could change anything.
+        window->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+
+        QAccessibleInterface* line = statusLine(*window);
+        QVERIFY(line != nullptr);
+        QCOMPARE(accessibleOf(*window)->focusChild(), line);
+        QVERIFY(line->state().focused);
+        QVERIFY(line->state().invisible);
+        QVERIFY(line->rect().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+
+        const Controls before = window->game().controls();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                            Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(window.get(), key);
+        QTest::qWait(300);
+        QVERIFY(window->game().controls() == before);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QCOMPARE(accessibleOf(*window)->focusChild(), statusLine(*window));
     }
 
     // What a sighted player sees, named: hidden controls too, as the window makes them.
