@@ -1,7 +1,6 @@
 #include "frmvantor.h"
 
 #include "accessibility.h"
-#include "card_names.h"
 #include "card_picture.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -193,14 +192,12 @@ void frmvantor::apply()
 void frmvantor::setView(std::size_t row, const ControlView* before, const ControlView& after)
 {
     QWidget& control = *m_controls.at(row);
-    const Binding& binding = layoutTable()[row].binding;
+    const ControlLayout& layout = layoutTable()[row];
     const auto changed = [before, &after](auto field) { return before == nullptr || before->*field != after.*field; };
-    switch (kindOf(binding)) {
+    switch (kindOf(layout.binding)) {
     case ControlKind::Label:
         if (changed(&ControlView::caption))
             static_cast<QLabel&>(control).setText(toQString(after.caption));
-        if (!after.title.empty() && (changed(&ControlView::caption) || changed(&ControlView::title)))
-            control.setAccessibleName(counterSentence(after.title, after.caption));
         break;
     case ControlKind::Button:
         if (changed(&ControlView::caption))
@@ -209,13 +206,11 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
     case ControlKind::Picture:
         if (changed(&ControlView::picture))
             static_cast<CardPicture&>(control).setPicture(after.picture);
-        // The add card's name is its caption; a slot's says its card and pile.
-        if (changed(&ControlView::caption) || changed(&ControlView::picture) || changed(&ControlView::pileSize))
-            control.setAccessibleName(std::holds_alternative<AddCard>(binding) ? toQString(after.caption)
-                                                                            : pileName(after.picture, after.pileSize));
-        if (changed(&ControlView::marker))
-            control.setAccessibleDescription(toQString(after.marker));
         break;
+    }
+    if (const Spoken spoken = spokenOf(layout, after); before == nullptr || spoken != spokenOf(layout, *before)) {
+        control.setAccessibleName(spoken.name);
+        control.setAccessibleDescription(spoken.description);
     }
     if (changed(&ControlView::left) || changed(&ControlView::top))
         control.move(toPixels(after.left), toPixels(after.top));
@@ -223,7 +218,7 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
         control.setEnabled(after.enabled);
     if (changed(&ControlView::shown)) {
         control.setVisible(after.shown);
-        if (after.shown && layoutTable()[row].announced) {
+        if (after.shown && layout.announced) {
             QAccessibleEvent alert(&control, QAccessible::Alert);
             QAccessible::updateAccessibility(&alert);
         }
