@@ -6,7 +6,9 @@
 #include "overloaded.h"
 
 #include <QAbstractButton>
+#include <QAnyStringView>
 #include <QLabel>
+#include <QUtf8StringView>
 
 #include <variant>
 
@@ -26,20 +28,21 @@ void readSlot(const SlotControl& member, const ControlLayout& row, const Control
     }
     case Family::Lblinfo2:
         expected.shown = controls.Lblinfo2(member.slot);
-        expected.text = toQString(row.caption);
+        expected.text = row.caption;
         break;
     case Family::Lblinfo3:
         expected.shown = controls.Lblinfo3(member.slot);
-        expected.text = toQString(row.caption);
+        expected.text = row.caption;
         break;
     case Family::Lbldeck:
         expected.shown = controls.Lbldeck(member.slot).visible;
-        expected.text = toQString(controls.Lbldeck(member.slot).caption);
+        expected.text = controls.Lbldeck(member.slot).caption;
         break;
     }
 }
 
 std::string show(const QString& text) { return '"' + text.toStdString() + '"'; }
+std::string show(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 std::string show(const QRect& r)
 {
@@ -53,7 +56,7 @@ std::string show(int i) { return std::to_string(i); }
 class RowCheck {
 public:
     RowCheck(const ControlLayout& row, std::vector<std::string>& wrong)
-        : m_name(controlName(row).toStdString())
+        : m_row(row)
         , m_wrong(wrong)
     {
     }
@@ -61,12 +64,17 @@ public:
     template <typename T> void expect(const char* what, const T& actual, const T& wanted)
     {
         if (!(actual == wanted))
-            m_wrong.push_back(m_name + " " + what + " is " + show(actual) + ", the game says " + show(wanted));
+            fail(std::string(what) + " is " + show(actual) + ", the game says " + show(wanted));
     }
-    void fail(const std::string& what) { m_wrong.push_back(m_name + " " + what); }
+    void expectText(const QString& actual, std::string_view wanted)
+    {
+        if (QAnyStringView(actual) != QAnyStringView(QUtf8StringView(wanted.data(), static_cast<qsizetype>(wanted.size()))))
+            fail("text is " + show(actual) + ", the game says " + show(wanted));
+    }
+    void fail(const std::string& what) { m_wrong.push_back(controlName(m_row).toStdString() + " " + what); }
 
 private:
-    std::string m_name;
+    const ControlLayout& m_row;
     std::vector<std::string>& m_wrong;
 };
 
@@ -79,16 +87,16 @@ Expected expectedOf(const ControlLayout& row, const Controls& controls)
     std::visit(Overloaded{
                    [&](const FixedCaption&) {
                        expected.shown = true;
-                       expected.text = toQString(row.caption);
+                       expected.text = row.caption;
                    },
                    [&](Label which) {
                        expected.shown = controls.label(which).visible;
-                       expected.text = toQString(controls.label(which).caption);
+                       expected.text = controls.label(which).caption;
                    },
                    [&](const SlotControl& member) { readSlot(member, row, controls, expected); },
                    [&](Button which) {
                        expected.shown = controls.isShown(which);
-                       expected.text = toQString(row.caption);
+                       expected.text = row.caption;
                    },
                    [&](AddCard) {
                        const AddCardState& addCard = controls.Picadd();
@@ -101,7 +109,24 @@ Expected expectedOf(const ControlLayout& row, const Controls& controls)
     return expected;
 }
 
-std::vector<std::string> controlMismatches(const MadeControls& made, const Controls& controls)
+const Spoken& ControlChecker::spoken(std::size_t row, const ControlView& view)
+{
+    Worded& worded = m_worded.at(row);
+    if (!worded.valid || worded.view != view) {
+        worded.valid = true;
+        worded.view = view;
+        worded.texts = {std::string(view.caption), std::string(view.pileSize), std::string(view.marker),
+                        std::string(view.title)};
+        worded.view.caption = worded.texts[0];
+        worded.view.pileSize = worded.texts[1];
+        worded.view.marker = worded.texts[2];
+        worded.view.title = worded.texts[3];
+        worded.spoken = spokenOf(layoutTable()[row], view);
+    }
+    return worded.spoken;
+}
+
+std::vector<std::string> ControlChecker::mismatches(const MadeControls& made, const Controls& controls)
 {
     std::vector<std::string> wrong;
     const auto table = layoutTable();
@@ -119,12 +144,12 @@ std::vector<std::string> controlMismatches(const MadeControls& made, const Contr
         check.expect("enabled", widget->isEnabled(), expected.enabled);
         check.expect("place", widget->geometry(), expected.place);
         if (const auto* label = qobject_cast<const QLabel*>(widget))
-            check.expect("text", label->text(), expected.text);
+            check.expectText(label->text(), expected.text);
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            check.expect("text", button->text(), expected.text);
+            check.expectText(button->text(), expected.text);
         else if (const auto* picture = qobject_cast<const CardPicture*>(widget))
             check.expect("picture", picture->picture(), expected.picture);
-        const Spoken spoken = spokenOf(row, viewOf(row, controls));
+        const Spoken& spoken = this->spoken(index, viewOf(row, controls));
         check.expect("accessible name", widget->accessibleName(), spoken.name);
         check.expect("accessible description", widget->accessibleDescription(), spoken.description);
     }

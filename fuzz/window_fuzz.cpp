@@ -58,10 +58,7 @@ std::string differences(const Controls& window, const Controls& model)
     std::string text;
     const auto table = layoutTable();
     for (const ControlLayout& row : table) {
-        const Expected a = expectedOf(row, window);
-        const Expected b = expectedOf(row, model);
-        if (a.shown != b.shown || a.enabled != b.enabled || a.text != b.text || a.place != b.place
-            || a.picture != b.picture)
+        if (!(expectedOf(row, window) == expectedOf(row, model)))
             text += " " + controlName(row).toStdString();
     }
     for (Timer which : {Timer::Timer1, Timer::Timer2, Timer::Timer3, Timer::Timer4})
@@ -109,8 +106,9 @@ public:
 private:
     // What the checks after an event compare with.
     struct Snapshot {
-        Controls controls;
-        std::array<int, 3> starts{};
+        std::array<TimerState, kTimerCount> timers{};
+        std::array<bool, kButtonCount> buttons{};
+        std::array<int, kWokenTimers.size()> starts{};
         std::size_t windowDraws = 0;
         std::size_t modelDraws = 0;
         bool active = false;
@@ -136,8 +134,13 @@ private:
             return;
         }
         ++g_events;
-        Snapshot before{m_window->game().controls(), {}, m_windowDraws.draws(), m_model.draws().draws(),
+        const Controls& controls = m_window->game().controls();
+        Snapshot before{{}, {}, {}, m_windowDraws.draws(), m_model.draws().draws(),
                         QApplication::activeWindow() == m_window.get()};
+        for (std::size_t i = 0; i < kTimerCount; ++i)
+            before.timers.at(i) = controls.timer(static_cast<Timer>(i));
+        for (std::size_t i = 0; i < kButtonCount; ++i)
+            before.buttons.at(i) = controls.isShown(static_cast<Button>(i));
         for (std::size_t i = 0; i < kWokenTimers.size(); ++i)
             before.starts.at(i) = m_driver.starts(kWokenTimers.at(i));
 
@@ -169,7 +172,7 @@ private:
                 all += "\n  " + violation;
             fail(all);
         }
-        if (const auto wrong = controlMismatches(m_driver.made(), game.controls()); !wrong.empty()) {
+        if (const auto wrong = m_controls.mismatches(m_driver.made(), game.controls()); !wrong.empty()) {
             std::string all = "controls differ from the game:";
             for (const std::string& line : wrong)
                 all += "\n  " + line;
@@ -192,7 +195,7 @@ private:
             if (timer.interval() != intervalMs(which))
                 fail(name + " has an interval of " + std::to_string(timer.interval()) + " ms");
             const bool started = m_driver.starts(which) != before.starts.at(i);
-            const bool startedInGame = now.timer(which).running && now.timer(which).starts != before.controls.timer(which).starts;
+            const bool startedInGame = now.timer(which).running && now.timer(which).starts != before.timers.at(static_cast<std::size_t>(which)).starts;
             if (started != startedInGame)
                 fail(name + (started ? " was restarted while the game left it running"
                                      : " was not restarted where the game started it anew"));
@@ -206,7 +209,7 @@ private:
         Button which{};
         bool pressed = false;
         if (const auto* stroke = std::get_if<KeyStroke>(&event))
-            pressed = isAccessKey(*stroke, which) && before.active && before.controls.isShown(which);
+            pressed = isAccessKey(*stroke, which) && before.active && before.buttons.at(static_cast<std::size_t>(which));
         else if (const auto* action = std::get_if<PressAction>(&event)) {
             const Binding& binding = layoutTable()[action->row].binding;
             if (const Button* button = std::get_if<Button>(&binding); button && m_driver.made().at(action->row) != nullptr) {
@@ -251,6 +254,7 @@ private:
     std::unique_ptr<frmvantor> m_window;
     WindowModel m_model;
     WindowDriver m_driver;
+    ControlChecker m_controls;
     bool m_print;
     long m_eventNumber = 0;
     const WindowEvent* m_event = nullptr;
