@@ -6,14 +6,14 @@
 //   vantor_window_seeds <folder>
 
 #include "layout.h"
+#include "seed_files.h"
 #include "window_input.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -159,12 +159,9 @@ void windowStates(SeedWriter& w)
 int main(int argc, char** argv)
 {
     using namespace vantor::fuzz;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    const auto folder = seedFolder(argc, argv);
+    if (!folder)
         return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
     const std::vector<std::tuple<std::string, std::uint32_t, std::function<void(SeedWriter&)>>> seeds{
         {"tidy-game", 1, tidyGame},
         {"keys-and-screen-reader", 2, keysAndScreenReader},
@@ -175,9 +172,7 @@ int main(int argc, char** argv)
         SeedWriter writer(seed);
         play(writer);
         const auto bytes = writer.bytes();
-        std::ofstream(folder / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        std::printf("%s: %zu bytes\n", name.c_str(), bytes.size());
+        writeSeed(*folder, name, bytes);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "frmvantor.h"
 #include "invariants.h"
 #include "offscreen_main.h"
+#include "replay_printout.h"
 #include "window_driver.h"
 #include "window_expectations.h"
 #include "window_input.h"
@@ -30,9 +31,12 @@
 namespace vantor::fuzz {
 namespace {
 
+// A painting of the whole window costs as much as a few hundred other events; past this many an
+// input's paintings are left out, so that no input runs for long.
+constexpr int kMostPaints = 12;
+
 std::uint64_t g_inputs = 0;
 std::uint64_t g_events = 0;
-bool g_replayWanted = false;
 
 void printTotals()
 {
@@ -119,6 +123,8 @@ private:
         if (std::holds_alternative<MousePress>(event) || std::holds_alternative<MouseRelease>(event)
             || std::holds_alternative<KeyStroke>(event))
             return m_model.takesInput();
+        if (std::holds_alternative<PaintImage>(event))
+            return m_paints < kMostPaints;
         return m_driver.canDeliver(event);
     }
 
@@ -134,6 +140,8 @@ private:
             return;
         }
         ++g_events;
+        if (std::holds_alternative<PaintImage>(event))
+            ++m_paints;
         const Controls& controls = m_window->game().controls();
         Snapshot before{{}, {}, {}, m_windowDraws.draws(), m_model.draws().draws(),
                         QApplication::activeWindow() == m_window.get()};
@@ -224,16 +232,8 @@ private:
     void printCalls(const WindowEvent& event, const std::vector<Event>& calls)
     {
         std::printf("# %s\n", describe(event).c_str());
-        const std::vector<float> draws = m_model.draws().takeRecent();
-        if (!draws.empty()) {
-            std::string line = "rng";
-            for (float u : draws) {
-                char value[32];
-                std::snprintf(value, sizeof value, " %.9g", static_cast<double>(u));
-                line += value;
-            }
-            std::printf("%s\n", line.c_str());
-        }
+        if (const std::vector<float> draws = m_model.draws().takeRecent(); !draws.empty())
+            std::printf("%s\n", rngLine(draws).c_str());
         for (const Event& call : calls)
             std::printf("%s\n", replayLine(call).c_str());
     }
@@ -256,23 +256,10 @@ private:
     WindowDriver m_driver;
     ControlChecker m_controls;
     bool m_print;
+    int m_paints = 0;
     long m_eventNumber = 0;
     const WindowEvent* m_event = nullptr;
 };
-
-// libFuzzer runs an input a second time when it suspects a leak; one printout of it is enough.
-bool printsEventsOf(const std::uint8_t* data, std::size_t size)
-{
-    static std::vector<std::uint8_t> lastPrinted;
-    if (!g_replayWanted)
-        return false;
-    std::vector<std::uint8_t> input(data, data + size);
-    if (input == lastPrinted)
-        return false;
-    lastPrinted = std::move(input);
-    std::printf("# input of %zu bytes\n", size);
-    return true;
-}
 
 } // namespace
 } // namespace vantor::fuzz
@@ -288,7 +275,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static const auto* app = new QApplication(qtArgc, qtArgv);
     (void)app;
     (void)argc;
-    vantor::fuzz::g_replayWanted = std::getenv("VANTOR_FUZZ_REPLAY") != nullptr;
     std::atexit(vantor::fuzz::printTotals);
     return 0;
 }
@@ -297,7 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     ++vantor::fuzz::g_inputs;
     {
-        vantor::fuzz::Run run(data, size, vantor::fuzz::printsEventsOf(data, size));
+        vantor::fuzz::Run run(data, size, vantor::fuzz::printsInput(data, size));
         run.play();
     }
     // What the closed window left for the event loop to delete.

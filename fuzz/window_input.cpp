@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace vantor::fuzz {
 
@@ -203,7 +204,11 @@ std::string describe(const WindowEvent& event)
                 static constexpr std::array<const char*, 4> kStates{"hidden", "shown", "minimised", "restored"};
                 return std::string("window ") + kStates.at(static_cast<std::size_t>(e.state));
             },
-            [](const PaintImage& e) { return "painted at " + std::to_string(e.scale) + "x"; },
+            [](const PaintImage& e) {
+                char scale[16];
+                std::snprintf(scale, sizeof scale, "%gx", e.scale);
+                return std::string("painted at ") + scale;
+            },
         },
         event);
 }
