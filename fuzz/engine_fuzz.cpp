@@ -11,6 +11,7 @@
 
 #include "fuzz_input.h"
 #include "invariants.h"
+#include "replay_printout.h"
 
 #include <array>
 #include <cinttypes>
@@ -29,7 +30,6 @@ constexpr std::size_t kDrawsPerEventLimit = 1'000'000;
 
 std::uint64_t g_inputs = 0;
 std::uint64_t g_events = 0;
-bool g_replayWanted = false;
 
 // With -jobs the parent process runs no input; only the workers have totals to tell.
 void printTotals()
@@ -193,15 +193,8 @@ private:
 
     void printReplay()
     {
-        if (!m_draws.empty()) {
-            std::string line = "rng";
-            for (float u : m_draws) {
-                char value[32];
-                std::snprintf(value, sizeof value, " %.9g", static_cast<double>(u));
-                line += value;
-            }
-            std::printf("%s\n", line.c_str());
-        }
+        if (!m_draws.empty())
+            std::printf("%s\n", rngLine(m_draws).c_str());
         std::printf("%s\n", replayLine(m_event).c_str());
     }
 
@@ -224,26 +217,11 @@ private:
     bool m_wasShowingNew = false;
 };
 
-// libFuzzer runs an input a second time when it suspects a leak; one script of it is enough.
-bool printsReplayOf(const std::uint8_t* data, std::size_t size)
-{
-    static std::vector<std::uint8_t> lastPrinted;
-    if (!g_replayWanted)
-        return false;
-    std::vector<std::uint8_t> input(data, data + size);
-    if (input == lastPrinted)
-        return false;
-    lastPrinted = std::move(input);
-    std::printf("# input of %zu bytes\n", size);
-    return true;
-}
-
 } // namespace
 } // namespace vantor::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    vantor::fuzz::g_replayWanted = std::getenv("VANTOR_FUZZ_REPLAY") != nullptr;
     std::atexit(vantor::fuzz::printTotals);
     return 0;
 }
@@ -251,7 +229,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     ++vantor::fuzz::g_inputs;
-    vantor::fuzz::Run run(data, size, vantor::fuzz::printsReplayOf(data, size));
+    vantor::fuzz::Run run(data, size, vantor::fuzz::printsInput(data, size));
     run.play();
     return 0;
 }

@@ -73,6 +73,10 @@ Flags53 firstSlotsOf(const Flags62& flags)
 
 } // namespace
 
+int nthMovablePile(const GameState& state, int n) { return nthFlagged(state.movable, n); }
+
+int nthTargetPile(const GameState& state, int n) { return nthFlagged(firstSlotsOf(state.move_to), n); }
+
 int cardOf(float u) { return static_cast<int>(std::floor(static_cast<double>(u) * kCards)); }
 
 void apply(Game& game, const Event& event)
@@ -199,8 +203,7 @@ bool readEvents(Input& input, const Game& game, std::vector<Event>& events)
     } else {
         const int n = input.takeFront().value_or(0);
         const GameState& state = game.state();
-        events.push_back(slotClick(b < code::kTakeTarget ? nthFlagged(state.movable, n)
-                                                         : nthFlagged(firstSlotsOf(state.move_to), n)));
+        events.push_back(slotClick(b < code::kTakeTarget ? nthMovablePile(state, n) : nthTargetPile(state, n)));
     }
     return true;
 }

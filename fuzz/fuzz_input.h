@@ -35,11 +35,11 @@ public:
     Input(const std::uint8_t* data, std::size_t size);
 
     std::optional<std::uint8_t> takeFront();
+    std::optional<std::uint8_t> takeBack();
     // The next generator value, 0 <= u < 1.
     float draw();
 
 private:
-    std::optional<std::uint8_t> takeBack();
     std::optional<std::uint32_t> takeBackWord(int bytes);
 
     const std::uint8_t* m_data;
@@ -51,6 +51,11 @@ private:
 // Reads the next action from the front of the input and appends the events it stands for, given
 // the game as it is now. False once the input holds no more actions.
 bool readEvents(Input& input, const Game& game, std::vector<Event>& events);
+
+// The n-th (counting round) pile that can move now, and the n-th pile offered as a target; slot n
+// when there is none.
+int nthMovablePile(const GameState& state, int n);
+int nthTargetPile(const GameState& state, int n);
 
 // The card a generator value deals: floor(u × 52), as the draw tick computes it.
 int cardOf(float u);

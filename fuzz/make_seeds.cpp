@@ -6,11 +6,10 @@
 //   vantor_fuzz_seeds <folder>
 
 #include "fuzz_input.h"
+#include "seed_files.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -207,12 +206,9 @@ bool replaysAsWritten(const std::vector<std::uint8_t>& bytes, const Game& played
 int main(int argc, char** argv)
 {
     using namespace vantor::fuzz;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    const auto folder = seedFolder(argc, argv);
+    if (!folder)
         return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
     const std::vector<std::tuple<std::string, std::uint32_t, std::function<void(SeedWriter&)>>> seeds{
         {"tidy-games-1", 1, tidyGames},
         {"tidy-games-2", 2, tidyGames},
@@ -230,9 +226,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: does not replay as written\n", name.c_str());
             return 1;
         }
-        std::ofstream(folder / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        std::printf("%s: %zu bytes\n", name.c_str(), bytes.size());
+        writeSeed(*folder, name, bytes);
     }
     return 0;
 }

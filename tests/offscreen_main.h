@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// ctest (and any runner that lists tests by starting the binary) gives no display, so the tests
-// that show the window pick Qt's offscreen platform themselves, with a screen large enough for the
-// whole window, and a private runtime folder, without which every Qt process warns.
-template <typename Test> int runOffscreen(int argc, char* argv[])
+// ctest (and any runner that lists tests by starting the binary) gives no display, so whatever
+// shows the window picks Qt's offscreen platform itself, with a screen large enough for the whole
+// window, and a private runtime folder, without which every Qt process warns. Call it before the
+// application is made; the scratch folder holds the screen's description and must outlive it.
+inline void chooseOffscreenPlatform(const QTemporaryDir& scratch)
 {
-    QTemporaryDir scratch;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && scratch.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -24,6 +24,13 @@ template <typename Test> int runOffscreen(int argc, char* argv[])
         }
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     }
+}
+
+// Runs a QtTest object on the offscreen platform: for the tests that show the window.
+template <typename Test> int runOffscreen(int argc, char* argv[])
+{
+    QTemporaryDir scratch;
+    chooseOffscreenPlatform(scratch);
     QApplication app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

@@ -1,5 +1,6 @@
 #include "control_view.h"
 
+#include "card_names.h"
 #include "overloaded.h"
 
 #include <variant>
@@ -61,6 +62,23 @@ ControlView viewOf(const ControlLayout& row, const Controls& controls)
                },
                row.binding);
     return view;
+}
+
+Spoken spokenOf(const ControlLayout& row, const ControlView& view)
+{
+    switch (kindOf(row.binding)) {
+    case ControlKind::Label:
+        if (view.title.empty())
+            return {};
+        return {counterSentence(view.title, view.caption), {}};
+    case ControlKind::Button: return {};
+    case ControlKind::Picture:
+        // The add card's name is its caption; a slot's says its card, its pile and its marker.
+        if (std::holds_alternative<AddCard>(row.binding))
+            return {toQString(view.caption), {}};
+        return {pileName(view.picture, view.pileSize, view.marker), {}};
+    }
+    return {};
 }
 
 } // namespace vantor

@@ -4,6 +4,8 @@
 #include "controls.h"
 #include "layout.h"
 
+#include <QString>
+
 #include <string_view>
 
 // What one control of the window shows at a moment, read from the game's Controls through its
@@ -26,5 +28,14 @@ struct ControlView {
 };
 
 ControlView viewOf(const ControlLayout& row, const Controls& controls);
+
+// What a screen reader is told of a control beyond what Qt tells of every widget; empty where
+// Qt's own serve.
+struct Spoken {
+    QString name;
+    QString description;
+    bool operator==(const Spoken&) const = default;
+};
+Spoken spokenOf(const ControlLayout& row, const ControlView& view);
 
 } // namespace vantor

@@ -2,7 +2,6 @@
 
 #include "accessibility.h"
 #include "announcement.h"
-#include "card_names.h"
 #include "card_picture.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -199,17 +198,15 @@ void frmvantor::apply()
 void frmvantor::setView(std::size_t row, const ControlView* before, const ControlView& after)
 {
     QWidget& control = *m_controls.at(row);
-    const Binding& binding = layoutTable()[row].binding;
+    const ControlLayout& layout = layoutTable()[row];
     const auto changed = [before, &after](auto field) { return before == nullptr || before->*field != after.*field; };
     // First, so that every change told below is told of the new object.
     if (before != nullptr && after.shown && !before->shown)
         renewAccessibleObject(control);
-    switch (kindOf(binding)) {
+    switch (kindOf(layout.binding)) {
     case ControlKind::Label:
         if (changed(&ControlView::caption))
             static_cast<QLabel&>(control).setText(toQString(after.caption));
-        if (!after.title.empty() && (changed(&ControlView::caption) || changed(&ControlView::title)))
-            control.setAccessibleName(counterSentence(after.title, after.caption));
         break;
     case ControlKind::Button:
         if (changed(&ControlView::caption))
@@ -218,13 +215,11 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
     case ControlKind::Picture:
         if (changed(&ControlView::picture))
             static_cast<CardPicture&>(control).setPicture(after.picture);
-        // The add card's name is its caption; a slot's says its card, its pile and its marker.
-        if (changed(&ControlView::caption) || changed(&ControlView::picture) || changed(&ControlView::pileSize)
-            || changed(&ControlView::marker))
-            control.setAccessibleName(std::holds_alternative<AddCard>(binding)
-                                          ? toQString(after.caption)
-                                          : pileName(after.picture, after.pileSize, after.marker));
         break;
+    }
+    if (const Spoken spoken = spokenOf(layout, after); before == nullptr || spoken != spokenOf(layout, *before)) {
+        control.setAccessibleName(spoken.name);
+        control.setAccessibleDescription(spoken.description);
     }
     if (changed(&ControlView::left) || changed(&ControlView::top))
         control.move(toPixels(after.left), toPixels(after.top));
