@@ -97,6 +97,9 @@ if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
   for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [ -f "$list" ] && sed -n 's/^deb \(.*\)$/deb-src \1/p' "$list"
   done > "${added%.sources}.list"
+  for file in "$added" "${added%.sources}.list"; do
+    [ -s "$file" ] || rm -f "$file"
+  done
   apt-get update -qq || fail "apt-get update failed after adding a source entry"
   apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1 ||
     fail "no source entry reaches qt6-base $version (see $added)"
