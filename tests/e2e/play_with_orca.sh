@@ -15,17 +15,6 @@ launcher=/usr/libexec/at-spi-bus-launcher
 
 source "$here/x_server.sh"
 
-# Waits up to the given number of seconds for a check to hold; a loaded machine starts Orca slowly.
-wait_up_to() {
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 # Orca and its speech server, with their own home. Without a sound device speech-dispatcher's
 # cancel hangs Orca; its ALSA output into a null device returns at once.
 private_home() {

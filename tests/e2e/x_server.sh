@@ -19,15 +19,19 @@ skip_without() {
     done
 }
 
-# Waits up to five seconds for a check to hold.
-wait_for() {
-    local tries=50
+# Waits up to the given number of seconds for a check to hold.
+wait_up_to() {
+    local tries=$(($1 * 10))
+    shift
     until "$@"; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || return 1
         sleep 0.1
     done
 }
+
+# Waits up to five seconds for a check to hold.
+wait_for() { wait_up_to 5 "$@"; }
 
 # Starts Xvfb on a display it picks itself, exports DISPLAY, and gives Qt what it needs to stay
 # quiet: a private runtime folder and no platform or scaling overrides from the caller's desktop.
