@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the game needs on Debian 12: what the game's own
-# build needs, as debian/control lists it for the package, and what the tests, the benchmarks, the
-# fuzzer and the package check need beyond that. Idempotent; needs root.
+# Installs what building, running and testing the game needs on Debian 12 or 13: what the game's
+# own build needs, as debian/control lists it for the package, and what the tests, the
+# benchmarks, the fuzzer and the package check need beyond that. Names no compiler version: the
+# defaults of the running release come with it. Idempotent; needs root.
+#
+# On a release that lacks some of these packages it installs the rest, names what it could not
+# find and fails; on a system without apt-get it installs nothing and names what is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
   build-essential dpkg-dev debhelper lintian git pkg-config libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev llvm
+  # The runtime (libFuzzer, the sanitizers) of the release's default clang
+  clang libclang-rt-dev llvm
   xvfb xauth xdotool x11-utils imagemagick libxdamage-dev
   desktop-file-utils appstream man-db
   dbus at-spi2-core python3-pyatspi
@@ -17,6 +22,20 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   nsis wine wine64
 )
+
+if ! command -v apt-get >/dev/null; then
+  build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;/^[A-Z]/d;p}' debian/control |
+    tr -d ' \n' | tr ',' ' ')
+  cat >&2 <<EOF
+install-deps: this system has no apt-get, so nothing was installed.
+The game's build needs a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6.4 or newer (Core, Gui,
+Widgets, Test), nlohmann-json 3, Python 3 with fontTools and the Lato font; as Debian names them:
+  $build_depends
+The tests, benchmarks, fuzzers and package check need beyond that, as Debian names them:
+  ${packages[*]}
+EOF
+  exit 1
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,6 +48,29 @@ command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps >/dev/null 2>&1
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-[ ${#missing[@]} -eq 0 ] || "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-[ "$build_depends_met" -eq 1 ] || "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./
+# Waits for another apt (an unattended upgrade, say) rather than failing.
+apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900)
+"${apt[@]}" update -qq
+
+# A release that lacks a package still gets the rest; what it lacks is named at the end.
+available=()
+unavailable=()
+for package in "${missing[@]}"; do
+  if apt-cache show --no-all-versions "$package" 2>/dev/null | grep -q '^Version:'; then
+    available+=("$package")
+  else
+    unavailable+=("$package")
+  fi
+done
+[ ${#available[@]} -eq 0 ] || "${apt[@]}" install -y -qq --no-install-recommends "${available[@]}"
+status=0
+if [ ${#unavailable[@]} -gt 0 ]; then
+  echo "install-deps: this release has no package named: ${unavailable[*]}" >&2
+  echo "install-deps: the rest is installed; what stands in for these is needed too" >&2
+  status=1
+fi
+if [ "$build_depends_met" -eq 0 ] && ! "${apt[@]}" build-dep -y -qq --no-install-recommends ./; then
+  echo "install-deps: the game's build dependencies (debian/control) could not all be installed" >&2
+  status=1
+fi
+exit "$status"

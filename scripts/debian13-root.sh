@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Runs the README's test command on a fresh Debian 13 system: a root made by debootstrap and kept
+# in the cache, into which the commit under test is cloned anew each run. Needs root, debootstrap
+# and the network to Debian's archive.
+#
+# The root is made again when its packages are out of date or this recipe changed; it is made in a
+# temporary folder and renamed only once complete, so an interrupted run never leaves a half-made
+# root that a later one takes for whole. What the test command installs into it stays, so a later
+# run installs only what changed. Two runs at once take turns. Everything runs in a mount and
+# process namespace of its own: whatever the way a run ends (a failed test, Ctrl-C, a kill), the
+# kernel ends every process of it and drops every mount it made.
+#
+# Usage: scripts/debian13-root.sh [--leave-out WORD]... [COMMIT]
+#   COMMIT: what to test (default HEAD; the working tree's uncommitted changes are not tested)
+#   --leave-out WORD: leave out the test command's steps that mention WORD (as scripts/test-command.sh)
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
+repo=$PWD
+
+fail() { echo "debian13-root: $*" >&2; exit 1; }
+
+# Outside the namespace: start this script again inside one, tied to this process, so that when
+# this process dies, even by SIGKILL, its namespace dies with it.
+if [ -z "${VANTOR_ROOT_NAMESPACE:-}" ]; then
+  [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mounts)"
+  for tool in debootstrap unshare setpriv flock chroot git; do
+    command -v "$tool" >/dev/null || fail "missing $tool (Debian: debootstrap, util-linux, coreutils, git)"
+  done
+  VANTOR_ROOT_NAMESPACE=1 setpriv --pdeathsig KILL \
+    unshare --mount --propagation private --pid --fork --kill-child -- "$self" "$@" &
+  namespace=$!
+  trap 'kill -KILL "$namespace" 2>/dev/null; wait "$namespace"; exit 130' INT
+  trap 'kill -KILL "$namespace" 2>/dev/null; wait "$namespace"; exit 143' TERM
+  wait "$namespace"
+  exit $?
+fi
+
+leave_out=()
+commit=HEAD
+while [ $# -gt 0 ]; do
+  case $1 in
+    --leave-out) [ $# -ge 2 ] || fail "--leave-out needs a word"; leave_out+=(--leave-out "$2"); shift 2 ;;
+    -*) fail "usage: scripts/debian13-root.sh [--leave-out WORD]... [COMMIT]" ;;
+    *) commit=$1; shift ;;
+  esac
+done
+commit=$(git -C "$repo" rev-parse --verify "$commit^{commit}") || fail "no commit $commit here"
+
+cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
+mirror=${VANTOR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+suite=trixie
+root=$cache/debian13-root
+# Downloaded packages outlive a root, so one made again fetches only what changed.
+debs=$cache/debian13-debs
+mkdir -p "$cache" "$debs"
+
+exec 9>"$cache/debian13-root.lock"
+if ! flock -n 9; then
+  echo "debian13-root: another run is using the root; waiting for it" >&2
+  flock 9
+fi
+
+# What a root is made from: a root made from another recipe is made again.
+recipe=$( { echo "$mirror $suite"; sed -n '/^make_root() {/,/^}/p' "$self"; } | sha256sum | cut -c1-16)
+
+# Run inside the root. What the namespace mounts is private to it and ends with it.
+mount_root() {
+  local target=$1
+  mount -t proc proc "$target/proc"
+  mount -t sysfs sysfs "$target/sys"
+  mount --rbind /dev "$target/dev"
+  mount -t tmpfs -o mode=1777 tmpfs "$target/dev/shm"
+  mount -t tmpfs -o mode=1777 tmpfs "$target/tmp"
+  mount --bind "$debs" "$target/var/cache/apt/archives"
+  cp -L /etc/resolv.conf "$target/etc/resolv.conf"
+}
+in_root() {
+  local target=$1
+  shift
+  chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+make_root() {
+  local target=$1
+  debootstrap --variant=minbase --cache-dir="$debs" "$suite" "$target" "$mirror" >"$target.log" 2>&1 ||
+    { tail -n 20 "$target.log" >&2; fail "debootstrap failed; its log is $target.log"; }
+  # The sources a fresh install has: the release, its updates and its security fixes.
+  rm -f "$target/etc/apt/sources.list"
+  cat >"$target/etc/apt/sources.list.d/debian.sources" <<EOF
+Types: deb
+URIs: $mirror
+Suites: $suite $suite-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: http://deb.debian.org/debian-security
+Suites: $suite-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  # Keep what apt downloads: the cache folder above is mounted there.
+  rm -f "$target/etc/apt/apt.conf.d/docker-clean"
+}
+
+# Whether the kept root is whole, from this recipe, no install in it was cut short, and it is up to
+# date with the archive. Asked before anything is mounted in it.
+root_is_current() {
+  [ -f "$root/.vantor-recipe" ] && [ "$(cat "$root/.vantor-recipe")" = "$recipe" ] || return 1
+  [ -z "$(in_root "$root" dpkg --audit 2>&1)" ] || return 1
+  cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  in_root "$root" apt-get -o DPkg::Lock::Timeout=900 update -qq >/dev/null 2>&1 || return 1
+  ! in_root "$root" apt-get -s dist-upgrade 2>/dev/null | grep -q '^Inst '
+}
+
+# Removes a folder that is not a root in use; refuses one with anything mounted beneath it, which
+# would be removed too.
+remove_tree() {
+  local tree
+  for tree in "$@"; do
+    ! grep -q " $tree[/ ]" /proc/self/mounts || fail "$tree has mounts in it; not removing it"
+    rm -rf --one-file-system "$tree"
+  done
+}
+
+# A folder left by a run that was stopped is never a root.
+remove_tree "$cache"/debian13-root.new.* "$cache"/debian13-root.old.*
+
+started=$SECONDS
+if [ -d "$root" ] && root_is_current; then
+  echo "debian13-root: the kept root is up to date"
+else
+  echo "debian13-root: making a Debian 13 root" >&2
+  new=$(mktemp -d "$cache/debian13-root.new.XXXXXX")
+  make_root "$new"
+  echo "$recipe" >"$new/.vantor-recipe"
+  if [ -d "$root" ]; then
+    old=$(mktemp -u "$cache/debian13-root.old.XXXXXX")
+    mv "$root" "$old"
+  fi
+  mv "$new" "$root"
+  rm -f "$new.log"
+  remove_tree "$cache"/debian13-root.old.*
+  echo "debian13-root: root made in $((SECONDS - started)) s" >&2
+fi
+mount_root "$root"
+
+# The commit, cloned anew, and the command of its own README.
+checkout=$root/build/vantor-solitaire
+remove_tree "$root/build"
+mkdir -p "$root/build"
+git clone --quiet --no-hardlinks "$repo" "$checkout"
+git -C "$checkout" checkout --quiet --detach "$commit"
+command=$("$checkout/scripts/test-command.sh" "${leave_out[@]}")
+echo "debian13-root: testing $(git -C "$checkout" log -1 --format='%h %s') on Debian $(cat "$root/etc/debian_version")"
+echo "debian13-root: $command"
+
+started=$SECONDS
+status=0
+in_root "$root" bash -c "cd /build/vantor-solitaire && $command" || status=$?
+echo "debian13-root: the test command $([ "$status" -eq 0 ] && echo passed || echo "failed ($status)") in $((SECONDS - started)) s"
+# Drop the downloads no release still has; the rest serve the next root.
+in_root "$root" apt-get autoclean -qq >/dev/null 2>&1 || true
+exit "$status"
