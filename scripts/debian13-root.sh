@@ -53,7 +53,7 @@ suite=trixie
 root=$cache/debian13-root
 # Downloaded packages outlive a root, so one made again fetches only what changed.
 debs=$cache/debian13-debs
-mkdir -p "$cache" "$debs"
+mkdir -p "$cache" "$debs/partial"
 
 exec 9>"$cache/debian13-root.lock"
 if ! flock -n 9; then
