@@ -134,6 +134,7 @@ if [ -d "$root" ] && root_is_current; then
 else
   echo "debian13-root: making a Debian 13 root" >&2
   new=$(mktemp -d "$cache/debian13-root.new.XXXXXX")
+  chmod 755 "$new"
   make_root "$new"
   echo "$recipe" >"$new/.vantor-recipe"
   if [ -d "$root" ]; then
