@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the README's test command on a fresh Debian 13 system: a root made by debootstrap and kept
-# in the cache, into which the commit under test is cloned anew each run. Needs root, debootstrap
-# and the network to Debian's archive.
+# Runs the README's test command on a fresh Debian system (Debian 13 unless told otherwise): a root
+# made by debootstrap and kept in the cache, into which the commit under test is cloned anew each
+# run. Needs root, debootstrap and the network to Debian's archive.
 #
 # The root is made again when its packages are out of date or this recipe changed; it is made in a
 # temporary folder and renamed only once complete, so an interrupted run never leaves a half-made
@@ -10,15 +10,16 @@
 # process namespace of its own: whatever the way a run ends (a failed test, Ctrl-C, a kill), the
 # kernel ends every process of it and drops every mount it made.
 #
-# Usage: scripts/debian13-root.sh [--leave-out WORD]... [COMMIT]
+# Usage: scripts/debian-root.sh [--suite SUITE] [--leave-out WORD]... [COMMIT]
 #   COMMIT: what to test (default HEAD; the working tree's uncommitted changes are not tested)
+#   --suite SUITE: the release, as debootstrap names it (default trixie, Debian 13; bookworm is 12)
 #   --leave-out WORD: leave out the test command's steps that mention WORD (as scripts/test-command.sh)
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 repo=$PWD
 
-fail() { echo "debian13-root: $*" >&2; exit 1; }
+fail() { echo "debian-root: $*" >&2; exit 1; }
 
 # Outside the namespace: start this script again inside one, tied to this process, so that when
 # this process dies, even by SIGKILL, its namespace dies with it.
@@ -38,10 +39,12 @@ fi
 
 leave_out=()
 commit=HEAD
+suite=trixie
 while [ $# -gt 0 ]; do
   case $1 in
     --leave-out) [ $# -ge 2 ] || fail "--leave-out needs a word"; leave_out+=(--leave-out "$2"); shift 2 ;;
-    -*) fail "usage: scripts/debian13-root.sh [--leave-out WORD]... [COMMIT]" ;;
+    --suite) [ $# -ge 2 ] || fail "--suite needs a release name"; suite=$2; shift 2 ;;
+    -*) fail "usage: scripts/debian-root.sh [--suite SUITE] [--leave-out WORD]... [COMMIT]" ;;
     *) commit=$1; shift ;;
   esac
 done
@@ -49,15 +52,14 @@ commit=$(git -C "$repo" rev-parse --verify "$commit^{commit}") || fail "no commi
 
 cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
 mirror=${VANTOR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-suite=trixie
-root=$cache/debian13-root
+root=$cache/debian-$suite-root
 # Downloaded packages outlive a root, so one made again fetches only what changed.
-debs=$cache/debian13-debs
+debs=$cache/debian-$suite-debs
 mkdir -p "$cache" "$debs/partial"
 
-exec 9>"$cache/debian13-root.lock"
+exec 9>"$root.lock"
 if ! flock -n 9; then
-  echo "debian13-root: another run is using the root; waiting for it" >&2
+  echo "debian-root: another run is using the root; waiting for it" >&2
   flock 9
 fi
 
@@ -126,25 +128,25 @@ remove_tree() {
 }
 
 # A folder left by a run that was stopped is never a root.
-remove_tree "$cache"/debian13-root.new.* "$cache"/debian13-root.old.*
+remove_tree "$root".new.* "$root".old.*
 
 started=$SECONDS
 if [ -d "$root" ] && root_is_current; then
-  echo "debian13-root: the kept root is up to date"
+  echo "debian-root: the kept $suite root is up to date"
 else
-  echo "debian13-root: making a Debian 13 root" >&2
-  new=$(mktemp -d "$cache/debian13-root.new.XXXXXX")
+  echo "debian-root: making a $suite root" >&2
+  new=$(mktemp -d "$root.new.XXXXXX")
   chmod 755 "$new"
   make_root "$new"
   echo "$recipe" >"$new/.vantor-recipe"
   if [ -d "$root" ]; then
-    old=$(mktemp -u "$cache/debian13-root.old.XXXXXX")
+    old=$(mktemp -u "$root.old.XXXXXX")
     mv "$root" "$old"
   fi
   mv "$new" "$root"
   rm -f "$new.log"
-  remove_tree "$cache"/debian13-root.old.*
-  echo "debian13-root: root made in $((SECONDS - started)) s" >&2
+  remove_tree "$root".old.*
+  echo "debian-root: root made in $((SECONDS - started)) s" >&2
 fi
 mount_root "$root"
 
@@ -155,13 +157,13 @@ mkdir -p "$root/build"
 git clone --quiet --no-hardlinks "$repo" "$checkout"
 git -C "$checkout" checkout --quiet --detach "$commit"
 command=$("$checkout/scripts/test-command.sh" "${leave_out[@]}")
-echo "debian13-root: testing $(git -C "$checkout" log -1 --format='%h %s') on Debian $(cat "$root/etc/debian_version")"
-echo "debian13-root: $command"
+echo "debian-root: testing $(git -C "$checkout" log -1 --format='%h %s') on Debian $(cat "$root/etc/debian_version")"
+echo "debian-root: $command"
 
 started=$SECONDS
 status=0
 in_root "$root" bash -c "cd /build/vantor-solitaire && $command" || status=$?
-echo "debian13-root: the test command $([ "$status" -eq 0 ] && echo passed || echo "failed ($status)") in $((SECONDS - started)) s"
+echo "debian-root: the test command $([ "$status" -eq 0 ] && echo passed || echo "failed ($status)") in $((SECONDS - started)) s"
 # Drop the downloads no release still has; the rest serve the next root.
 in_root "$root" apt-get autoclean -qq >/dev/null 2>&1 || true
 exit "$status"
