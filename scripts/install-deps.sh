@@ -56,7 +56,8 @@ apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900)
 available=()
 unavailable=()
 for package in "${missing[@]}"; do
-  if apt-cache show --no-all-versions "$package" 2>/dev/null | grep -q '^Version:'; then
+  candidate=$(apt-cache policy "$package" 2>/dev/null | sed -n 's/^ *Candidate: //p')
+  if [ -n "$candidate" ] && [ "$candidate" != "(none)" ]; then
     available+=("$package")
   else
     unavailable+=("$package")
