@@ -105,6 +105,9 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
   # Keep what apt downloads: the cache folder above is mounted there.
   rm -f "$target/etc/apt/apt.conf.d/docker-clean"
+  cp -L /etc/resolv.conf "$target/etc/resolv.conf"
+  { in_root "$target" apt-get update -qq && in_root "$target" apt-get dist-upgrade -y -qq; } >>"$target.log" 2>&1 ||
+    { tail -n 20 "$target.log" >&2; fail "bringing the new root up to date failed; its log is $target.log"; }
 }
 
 # Whether the kept root is whole, from this recipe, no install in it was cut short, and it is up to
