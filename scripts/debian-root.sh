@@ -148,7 +148,6 @@ else
   fi
   mv "$new" "$root"
   rm -f "$new.log"
-  remove_tree "$root".old.*
   echo "debian-root: root made in $((SECONDS - started)) s" >&2
 fi
 mount_root "$root"
@@ -167,6 +166,8 @@ started=$SECONDS
 status=0
 in_root "$root" bash -c "cd /build/vantor-solitaire && $command" || status=$?
 echo "debian-root: the test command $([ "$status" -eq 0 ] && echo passed || echo "failed ($status)") in $((SECONDS - started)) s"
-# Drop the downloads no release still has; the rest serve the next root.
+# Drop the downloads no release still has; the rest serve the next root. A root made again today
+# is removed only now, as that takes minutes.
 in_root "$root" apt-get autoclean -qq >/dev/null 2>&1 || true
+remove_tree "$root".old.*
 exit "$status"
