@@ -55,7 +55,9 @@ private slots:
         auto* start = m_window.findChild<QPushButton*>(QStringLiteral("Cmdstart"));
         QVERIFY(start != nullptr);
         start->click();
-        QTRY_VERIFY(m_window.findChild<QLabel*>(QStringLiteral("Lblscore1")) != nullptr);
+        // qWaitFor, not QTRY_VERIFY: from Qt 6.8 the QTRY_ macros narrow a count in our code, which
+        // -Wconversion reports.
+        QVERIFY(QTest::qWaitFor([&] { return m_window.findChild<QLabel*>(QStringLiteral("Lblscore1")) != nullptr; }));
     }
 
     // Rows as "Arial Black" puts the captions' capitals, in window pixels, at any scale.

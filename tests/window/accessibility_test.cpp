@@ -77,7 +77,9 @@ private slots:
         QCOMPARE(news(*window), QString());
         QVERIFY(press(shownNamed(*window, QStringLiteral("Start Playing"))));
         // A button pressed this way shows itself down for a moment before it reports the click.
-        QTRY_VERIFY(shownNamed(*window, QStringLiteral("Add card")) != nullptr);
+        // qWaitFor, not QTRY_VERIFY: from Qt 6.8 the QTRY_ macros narrow a count in our code, which
+        // -Wconversion reports.
+        QVERIFY(QTest::qWaitFor([&] { return shownNamed(*window, QStringLiteral("Add card")) != nullptr; }));
         QVERIFY(check("Start Playing"));
         QVERIFY(shownNamed(*window, QStringLiteral("TOTAL SCORE : 0")) != nullptr);
         QCOMPARE(news(*window), QStringLiteral("Game started."));
@@ -109,11 +111,11 @@ private slots:
         QCOMPARE(news(*window), QStringLiteral("Two of hearts onto ace of hearts, 2 cards."));
 
         QVERIFY(press(shownNamed(*window, QStringLiteral("Quit"))));
-        QTRY_VERIFY(shownNamed(*window, QStringLiteral("New game")) != nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return shownNamed(*window, QStringLiteral("New game")) != nullptr; }));
         QVERIFY(check("Quit"));
         QVERIFY2(news(*window).startsWith(QLatin1String("Game quit. Final score ")), qPrintable(news(*window)));
         QVERIFY(press(shownNamed(*window, QStringLiteral("New game"))));
-        QTRY_VERIFY(shownNamed(*window, QStringLiteral("Start Playing")) != nullptr);
+        QVERIFY(QTest::qWaitFor([&] { return shownNamed(*window, QStringLiteral("Start Playing")) != nullptr; }));
         QVERIFY(check("New game"));
         QCOMPARE(news(*window), QStringLiteral("New game. Start Playing begins it."));
     }

@@ -212,7 +212,9 @@ void WindowTest::window()
 
     // Enlarging only adds black table.
     window->resize(1200, 900);
-    QTRY_COMPARE(window->size(), QSize(1200, 900));
+    // qWaitFor, not QTRY_VERIFY: from Qt 6.8 the QTRY_ macros narrow a count in our code, which
+    // -Wconversion reports.
+    QVERIFY(QTest::qWaitFor([&] { return window->size() == QSize(1200, 900); }));
     for (qsizetype i = 0; i < controls.size(); ++i)
         QCOMPARE(controls.at(i)->geometry(), places.at(i));
     const QImage picture = window->grab().toImage();
@@ -343,7 +345,7 @@ void WindowTest::accessKeys()
     QTest::keyClick(window.get(), key, Qt::AltModifier);
     if (presses) {
         // The button shows itself pressed for a moment before it reports the click.
-        QTRY_VERIFY(isShown(*window, toQString(nameOf(shownAfter))));
+        QVERIFY(QTest::qWaitFor([&] { return isShown(*window, toQString(nameOf(shownAfter))); }));
     } else {
         QTest::qWait(400);
         QVERIFY(isShown(*window, toQString(nameOf(shownAfter))));
