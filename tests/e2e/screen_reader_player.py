@@ -106,7 +106,8 @@ def is_sensitive(node):
 
 
 def shown(window, role=None):
-    return [c for c in controls(window) if is_showing(c) and (role is None or c.getRoleName() == role)]
+    # By the role itself: its name differs between releases ("push button", later "button").
+    return [c for c in controls(window) if is_showing(c) and (role is None or c.getRole() == role)]
 
 
 def named(window, name):
@@ -124,7 +125,7 @@ def press(node):
 def piles(window):
     """The piles on the table, left to right, as (button, number, suit, cards, marker)."""
     table = []
-    for button in shown(window, "push button"):
+    for button in shown(window, pyatspi.ROLE_PUSH_BUTTON):
         match = PILE.match(button.name)
         if match:
             number, suit, cards, marker = match.groups()
@@ -144,7 +145,7 @@ def first_move(table):
 
 
 def counter(window, caption):
-    label = next((c for c in shown(window, "label") if c.name.startswith(caption + " ")), None)
+    label = next((c for c in shown(window, pyatspi.ROLE_LABEL) if c.name.startswith(caption + " ")), None)
     if label is None:
         raise Failure(f"no counter reads {caption!r}")
     return label.name
@@ -152,7 +153,7 @@ def counter(window, caption):
 
 def play():
     window = game_window()
-    if window.getRoleName() != "frame":
+    if window.getRole() != pyatspi.ROLE_FRAME:
         raise Failure(f"the game's window is a {window.getRoleName()}, not a frame")
     # Only now: a program learns of listeners from a list it reads once as it joins the bus and
     # from a signal it subscribes to just after, so a listener that registers in between is never
@@ -161,7 +162,7 @@ def play():
     ears = Ears()
     if named(window, "Start Playing") is None:
         raise Failure("no \"Start Playing\" to press")
-    deck = [c for c in shown(window, "push button") if " of " in c.name]
+    deck = [c for c in shown(window, pyatspi.ROLE_PUSH_BUTTON) if " of " in c.name]
     if len(deck) != 52 or any(is_sensitive(c) for c in deck):
         raise Failure(f"the opening deck is not 52 insensitive cards: {len(deck)}")
 
@@ -193,7 +194,7 @@ def play():
     ears.clear()
     press(wait_until("the add card again", lambda: named(window, "Add card")))
     message = wait_until("the notification \"No add bonus!\"", lambda: named(window, "No add bonus!"))
-    if message.getRoleName() != "notification":
+    if message.getRole() != pyatspi.ROLE_NOTIFICATION:
         raise Failure(f"\"No add bonus!\" is a {message.getRoleName()}, not a notification")
     wait_until("the notification to be told as it shows",
                lambda: ears.has("object:state-changed:showing", "No add bonus!", 1))

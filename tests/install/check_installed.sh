@@ -56,7 +56,11 @@ done
 [ "$failures" -eq 0 ] || exit 1
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+# The game has no web site to name. AppStream 1.0 warns of that; older releases have no such check.
+validate=(appstreamcli validate --no-net)
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+[ "${appstream_version%%.*}" -lt 1 ] || validate+=(--override=url-homepage-missing=info)
+"${validate[@]}" "$metainfo" || fail "appstreamcli validate"
 if command -v man >/dev/null; then
     # From standard input: given a path that looks like a manual folder, man would keep a
     # formatted copy in the system's cache, which nothing removes. Its warnings go to stderr.
