@@ -21,12 +21,18 @@ import sys
 import threading
 import time
 
-# Orca logs what a review command reads as a list of utterances, a message or a focused object's
-# speech as one string.
+# Orca 43 logs what a review command reads as a list of utterances, a message or a focused
+# object's speech as one string, and a key it echoes in another form.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[)?\{")
+# Orca 48 logs every utterance alike; what it is for shows in the line before: the voice is given
+# as a list for a review command's text, and a key it echoes comes after it says it presents one.
+SPEAKS = re.compile(r"SPEECH: Speak .* acss: (\[)?")
+ECHOES_KEY = re.compile(r"DEFAULT: Presenting keyboard event")
+SPOKEN_48 = re.compile(r"SPEECH OUTPUT: '(.*)' \{")
 ROUTED = re.compile(r"EVENT SYNTHESIZER: Generating abs mouse event at (\d+),(\d+)")
-# Orca stands on the game's status line (a filler), which says nothing until the game starts.
-STANDS_ON_STATUS = re.compile(r"ORCA: Changing locusOfFocus from .* to \[filler \|")
+# Orca stands on the game's status line (a filler), which says nothing until the game starts. As
+# Orca 43 and Orca 48 log it:
+STANDS_ON_STATUS = re.compile(r"(ORCA: Changing locusOfFocus|FOCUS MANAGER: Changing locus of focus) from .* to \[filler[ \]]")
 NUMBERS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"]
 PILE = re.compile(r"(\w+) of (\w+), (\d+) cards?")
 # Orca is slow on a loaded machine; a wait this long only ends a test that would fail anyway.
@@ -54,8 +60,10 @@ class Ears:
         self._lock = threading.Lock()
         self._heard = []  # (what, whether a review command read it)
         self.said = []
+        self.everything = []  # all that was said since Orca started, in order
         self.routed_to = None  # where Orca last sent the pointer
         self.stands_on_status = False
+        self._speaks_review = None  # Orca 48: what the next utterance is for; None for an echoed key
         threading.Thread(target=self._listen, daemon=True).start()
 
     def _listen(self):
@@ -71,10 +79,7 @@ class Ears:
             for raw in lines:
                 line = raw.decode("utf-8", "replace").rstrip("\r")
                 self._copy.write(line + "\n")
-                match = SPOKEN.search(line)
-                if match:
-                    with self._lock:
-                        self._heard.append((match.group(1), match.group(2) is not None))
+                self._hear(line)
                 if STANDS_ON_STATUS.search(line):
                     self.stands_on_status = True
                 routed = ROUTED.search(line)
@@ -83,10 +88,33 @@ class Ears:
                         self.routed_to = (int(routed.group(1)), int(routed.group(2)))
             self._copy.flush()
 
+    def _hear(self, line):
+        match = SPOKEN.search(line)
+        if match:
+            with self._lock:
+                self._heard.append((match.group(1), match.group(2) is not None))
+            return
+        match = SPEAKS.search(line)
+        if match:
+            self._speaks_review = match.group(1) is not None
+        elif ECHOES_KEY.search(line):
+            self._speaks_review = None
+        else:
+            match = SPOKEN_48.search(line)
+            if match and self._speaks_review is not None:
+                with self._lock:
+                    self._heard.append((match.group(1), self._speaks_review))
+
     def _read(self):
         with self._lock:
             self.said.extend(self._heard)
+            self.everything.extend(self._heard)
             self._heard.clear()
+
+    def times_said(self, sentence):
+        """How often Orca said this, other than by a review command, so far."""
+        self._read()
+        return sum(1 for said, by_review in self.everything if said == sentence and not by_review)
 
     def forget(self):
         self._read()
@@ -119,8 +147,11 @@ def pointer():
 
 
 class Player:
-    def __init__(self, ears):
+    def __init__(self, ears, orca_version):
         self.ears = ears
+        # From Orca 48 on, flat review's click presses the item through its accessible actions and
+        # moves no pointer; Orca 43 sends the pointer there and clicks with it.
+        self.clicks_by_action = orca_version >= 48
 
     def review(self, key, orca_key=False, reads_text=True):
         """A flat review key; returns what Orca said for it. A key that reads flat review's text is
@@ -133,14 +164,15 @@ class Player:
         return self.ears.wait_for(f"something for {key}", r".+", reviewed=reads_text).group(0)
 
     def click_reviewed(self):
-        # Orca checks that its click moved the pointer before the X server can have moved it, and
-        # then clicks once more beside the spot: where the first click dealt, the second would
+        # Orca 43 checks that its click moved the pointer before the X server can have moved it,
+        # and then clicks once more beside the spot: where the first click dealt, the second would
         # choose the pile just laid. A player who first sends the pointer there (Orca+KP_Divide)
         # gets one click.
-        self.ears.routed_to = None
-        xdotool("keydown", "KP_Insert", "key", "KP_Divide", "keyup", "KP_Insert")
-        wait_up_to(PATIENCE, "Orca to send the pointer", lambda: self.ears.routed_to is not None)
-        wait_up_to(PATIENCE, "the pointer to arrive", lambda: pointer() == self.ears.routed_to)
+        if not self.clicks_by_action:
+            self.ears.routed_to = None
+            xdotool("keydown", "KP_Insert", "key", "KP_Divide", "keyup", "KP_Insert")
+            wait_up_to(PATIENCE, "Orca to send the pointer", lambda: self.ears.routed_to is not None)
+            wait_up_to(PATIENCE, "the pointer to arrive", lambda: pointer() == self.ears.routed_to)
         # Held as a finger holds it: an instant tap can stall Orca's click by seconds.
         self.ears.forget()
         xdotool("keydown", "KP_Divide")
@@ -207,6 +239,14 @@ def wait_up_to(seconds, what, check):
         time.sleep(0.1)
 
 
+def orca_version():
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=True).stdout
+    found = re.search(r"(\d+)\.\d+", said)
+    if not found:
+        raise Failure(f"orca --version says no version: {said!r}")
+    return int(found.group(1))
+
+
 def start_orca(ears):
     return subprocess.Popen(["orca", f"--debug-file={ears.device}"], stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
@@ -242,8 +282,8 @@ def stop(process):
         process.wait()
 
 
-def play(ears):
-    player = Player(ears)
+def play(ears, version):
+    player = Player(ears, version)
     ears.wait_for("the window's title", r"^Vantor Solitaire II frame")
     # A player waits for Orca to settle in a window it has just entered. While Orca stands on the
     # window itself it takes, at each key, whatever is focused inside as its place, silently; a
@@ -251,23 +291,27 @@ def play(ears):
     # action so, unspoken.
     wait_up_to(PATIENCE, "Orca to stand on the status line", lambda: ears.stands_on_status)
 
+    news = []  # each sentence of the game's news that Orca said
     player.access_key("s")
-    ears.wait_for("the start", r"^Game started\.$")
+    news.append(ears.wait_for("the start", r"^Game started\.$").string)
     print("heard: Game started.")
 
     player.click("Add card")
     first = ears.wait_for("the first deal", r"^(\w+ of \w+) dealt to slot 1, no pile can move\.$")
+    news.append(first.string)
     print("heard:", first.group(0))
 
     # Two hundred points are banked by now, so choosing a pile that cannot move costs a penalty.
     player.click(f"{first.group(1)}, 1 card")
-    ears.wait_for("the penalty", r"^notification Penalty!")
-    ears.wait_for("why", rf"^{first.group(1)} cannot move\.$")
+    # Orca 48 says the role as an utterance of its own.
+    news.append(ears.wait_for("the penalty", r"^(notification )?Penalty!").string)
+    news.append(ears.wait_for("why", rf"^{first.group(1)} cannot move\.$").string)
     print("heard: Penalty!", first.group(1), "cannot move.")
 
     for deal in range(2, 53):
         player.click("Add card")
         dealt = ears.wait_for(f"deal {deal}", rf"^\w+ of \w+ dealt to slot {deal}, (a move is possible|no pile can move)\.")
+        news.append(dealt.string)
         if dealt.group(1) == "a move is possible":
             print("heard:", dealt.group(0))
             break
@@ -279,17 +323,26 @@ def play(ears):
         raise Failure("Orca said a move is possible, but flat review shows none")
     source, target = move
     player.click(source)
-    ears.wait_for("the choice", rf"^{source.split(',')[0]} can go onto ")
+    news.append(ears.wait_for("the choice", rf"^{source.split(',')[0]} can go onto ").string)
     player.click(f"{target}, to here")
     moved = ears.wait_for("the move", rf"^{source.split(',')[0]} onto {target.split(',')[0].lower()}, \d+ cards\.")
+    news.append(moved.string)
     print("heard:", moved.group(0))
 
     player.access_key("q")
     quit_ = ears.wait_for("the final score", r"^Game quit\. Final score \d+, a new high score\.$")
+    news.append(quit_.string)
     print("heard:", quit_.group(0))
     player.access_key("n")
-    ears.wait_for("the new game", r"^New game\.")
+    news.append(ears.wait_for("the new game", r"^New game\.").string)
     print("heard: New game.")
+
+    # Each once: nothing the game told was read twice. A second reading would come at once.
+    time.sleep(1)
+    for sentence in news:
+        times = ears.times_said(sentence)
+        if times != 1:
+            raise Failure(f"Orca said {sentence!r} {times} times")
 
 
 def main():
@@ -297,11 +350,12 @@ def main():
     ears = Ears(orca_log)
     orca = game = None
     try:
+        version = orca_version()
         orca = start_orca(ears)
         ears.wait_for("that it is on", r"^Screen reader on\.")
         with open(os.path.join(os.path.dirname(orca_log), "program.log"), "w") as log:
             game = start_game(program, bus_launcher, log)
-            play(ears)
+            play(ears, version)
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1

@@ -54,8 +54,13 @@ if [ "${2:-}" = --on-the-bus ]; then
     status=0
     python3 "$here/orca_player.py" "$program" "$bus" "$scratch/orca.log" || status=$?
     # Qt's bridge hands each key to the screen reader first and waits 100 ms for its answer; a
-    # busy reader answers later, and Qt says so and hands the key on. That is Qt's, not the game's.
-    grep -v '^QSpiApplication::' "$scratch/program.log" >"$scratch/program-own.log" || true
+    # busy reader answers later, and Qt says so and hands the key on. Qt 6.8's bridge also says so
+    # of each kind of event Orca 48 asks for that it does not know, and of each question Orca 48
+    # asks of an object it kept from before the control showed again (which then is another).
+    # Those are Qt's, not the game's.
+    grep -v -e '^QSpiApplication::' -e '^qt.accessibility.atspi: Subscription string not handled:' \
+        -e '^qt.accessibility.atspi: Could not find accessible on path:' \
+        "$scratch/program.log" >"$scratch/program-own.log" || true
     if [ -s "$scratch/program-own.log" ]; then
         sed 's/^/program: /' "$scratch/program-own.log"
         status=1
