@@ -64,7 +64,7 @@ if ! flock -n 9; then
 fi
 
 # What a root is made from: a root made from another recipe is made again.
-recipe=$( { echo "$mirror $suite"; sed -n '/^make_root() {/,/^}/p' "$self"; } | sha256sum | cut -c1-16)
+recipe=$( { echo "$mirror $suite"; sed -n '/^make_root() {/,/^}/p;/^write_sources() {/,/^}/p' "$self"; } | sha256sum | cut -c1-16)
 
 # Run inside the root. What the namespace mounts is private to it and ends with it.
 mount_root() {
@@ -90,24 +90,31 @@ make_root() {
     { tail -n 20 "$target.log" >&2; fail "debootstrap failed; its log is $target.log"; }
   # The sources a fresh install has: the release, its updates and its security fixes.
   rm -f "$target/etc/apt/sources.list"
-  cat >"$target/etc/apt/sources.list.d/debian.sources" <<EOF
-Types: deb
-URIs: $mirror
-Suites: $suite $suite-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb
-URIs: http://deb.debian.org/debian-security
-Suites: $suite-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+  write_sources "$target" "$suite $suite-updates" "$suite-security"
   # Keep what apt downloads: the cache folder above is mounted there.
   rm -f "$target/etc/apt/apt.conf.d/docker-clean"
   cp -L /etc/resolv.conf "$target/etc/resolv.conf"
-  { in_root "$target" apt-get update -qq && in_root "$target" apt-get dist-upgrade -y -qq; } >>"$target.log" 2>&1 ||
+  if ! in_root "$target" apt-get update -qq >>"$target.log" 2>&1; then
+    # A release still in the making (testing, unstable) has no updates or security suites kept.
+    echo "debian-root: $suite has no updates or security suites that apt takes; the release alone" >&2
+    write_sources "$target" "$suite"
+    in_root "$target" apt-get update -qq >>"$target.log" 2>&1 ||
+      { tail -n 20 "$target.log" >&2; fail "apt-get update failed in the new root; its log is $target.log"; }
+  fi
+  in_root "$target" apt-get dist-upgrade -y -qq >>"$target.log" 2>&1 ||
     { tail -n 20 "$target.log" >&2; fail "bringing the new root up to date failed; its log is $target.log"; }
+}
+
+# Usage: write_sources ROOT SUITES [SECURITY-SUITES]
+write_sources() {
+  {
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$2"
+    printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
+    if [ -n "${3:-}" ]; then
+      printf '\nTypes: deb\nURIs: http://deb.debian.org/debian-security\nSuites: %s\nComponents: main\n' "$3"
+      printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
+    fi
+  } >"$1/etc/apt/sources.list.d/debian.sources"
 }
 
 # Whether the kept root is whole, from this recipe, no install in it was cut short, and it is up to
