@@ -8,7 +8,10 @@
 # The monkey draws from a fixed seed, so the same clicks come in the same order on every run; the
 # game deals from its own generator, so what they hit is not repeated exactly.
 #
-# Usage: monkey.sh PROGRAM CLOSE-WINDOW-TOOL ARTIFACT-DIR
+# Usage: monkey.sh PROGRAM CLOSE-WINDOW-TOOL ARTIFACT-DIR [sanitized]
+#   sanitized: the program is built with AddressSanitizer, whose own memory the resident size is
+#   then mostly (freed blocks wait in its quarantine, its allocator grows a region per block size):
+#   the resident size is shown but not judged.
 # VANTOR_MONKEY_SECONDS: seconds of play (60 unless given, at least 30); VANTOR_MONKEY_SEED: the seed.
 set -euo pipefail
 export LC_ALL=C
@@ -16,6 +19,7 @@ export LC_ALL=C
 program=$1
 close_window=$2
 artifacts=$3
+sanitized=${4:-}
 seconds=${VANTOR_MONKEY_SECONDS:-60}
 seed=${VANTOR_MONKEY_SEED:-1213}
 # The memory windows: one starting this long into play, once one-off caches are filled, and the
@@ -177,8 +181,12 @@ cp "$scratch/rss" "$artifacts/monkey-rss.txt"
 growth=$((last - first))
 echo "resident size: $first KiB early, $last KiB at the end, growth $growth KiB (bound $bound_kib KiB)"
 [ "$first" -gt 0 ] && [ "$last" -gt 0 ] || fail "too few samples of the resident size"
-[ "$growth" -le "$bound_kib" ] || fail "the resident size grew by $growth KiB"
-echo "ok - the resident size stays level"
+if [ "$sanitized" = sanitized ]; then
+    echo "ok - the resident size is not judged in a build with AddressSanitizer"
+else
+    [ "$growth" -le "$bound_kib" ] || fail "the resident size grew by $growth KiB"
+    echo "ok - the resident size stays level"
+fi
 
 expect_clean_close "$close_window" "$window"
 echo "ok - closing the window ends the program with status 0"

@@ -13,6 +13,7 @@ here=$(dirname "$0")
 launcher=/usr/libexec/at-spi-bus-launcher
 
 source "$here/x_server.sh"
+source "$here/program_messages.sh"
 
 # Inside the private session bus: the accessibility bus, the program, the player.
 if [ "${3:-}" = --on-the-bus ]; then
@@ -25,8 +26,9 @@ if [ "${3:-}" = --on-the-bus ]; then
     "$python" "$here/screen_reader_player.py" 2>&1 || status=$?
     kill "$app" "$bus" 2>/dev/null || true
     wait "$app" "$bus" 2>/dev/null || true
-    if [ -s "$4/program.log" ]; then
-        sed 's/^/program: /' "$4/program.log"
+    own_messages "$4/program.log" >"$4/program-own.log"
+    if [ -s "$4/program-own.log" ]; then
+        sed 's/^/program: /' "$4/program-own.log"
         status=1
     fi
     exit "$status"

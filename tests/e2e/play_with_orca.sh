@@ -14,6 +14,7 @@ here=$(dirname "$0")
 launcher=/usr/libexec/at-spi-bus-launcher
 
 source "$here/x_server.sh"
+source "$here/program_messages.sh"
 
 # Orca and its speech server, with their own home. Without a sound device speech-dispatcher's
 # cancel hangs Orca; its ALSA output into a null device returns at once.
@@ -53,14 +54,7 @@ if [ "${2:-}" = --on-the-bus ]; then
 
     status=0
     python3 "$here/orca_player.py" "$program" "$bus" "$scratch/orca.log" || status=$?
-    # Qt's bridge hands each key to the screen reader first and waits 100 ms for its answer; a
-    # busy reader answers later, and Qt says so and hands the key on. Qt 6.8's bridge also says so
-    # of each kind of event Orca 48 asks for that it does not know, and of each question Orca 48
-    # asks of an object it kept from before the control showed again (which then is another).
-    # Those are Qt's, not the game's.
-    grep -v -e '^QSpiApplication::' -e '^qt.accessibility.atspi: Subscription string not handled:' \
-        -e '^qt.accessibility.atspi: Could not find accessible on path:' \
-        "$scratch/program.log" >"$scratch/program-own.log" || true
+    own_messages "$scratch/program.log" >"$scratch/program-own.log"
     if [ -s "$scratch/program-own.log" ]; then
         sed 's/^/program: /' "$scratch/program-own.log"
         status=1
