@@ -103,6 +103,9 @@ make_root() {
   fi
   in_root "$target" apt-get dist-upgrade -y -qq >>"$target.log" 2>&1 ||
     { tail -n 20 "$target.log" >&2; fail "bringing the new root up to date failed; its log is $target.log"; }
+  # The root's own compiler cache (see below), which the test command does not install.
+  in_root "$target" apt-get install -y -qq --no-install-recommends ccache >>"$target.log" 2>&1 ||
+    { tail -n 20 "$target.log" >&2; fail "installing ccache failed; its log is $target.log"; }
 }
 
 # Usage: write_sources ROOT SUITES [SECURITY-SUITES]
@@ -171,7 +174,10 @@ echo "debian-root: $command"
 
 started=$SECONDS
 status=0
-in_root "$root" bash -c "cd /build/vantor-solitaire && $command" || status=$?
+# Each run builds a fresh clone from nothing; the compiler cache, kept in the root, makes a run of
+# a commit like the last one quick. A root made again starts with an empty cache.
+in_root "$root" CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache \
+  bash -c "cd /build/vantor-solitaire && $command" || status=$?
 echo "debian-root: the test command $([ "$status" -eq 0 ] && echo passed || echo "failed ($status)") in $((SECONDS - started)) s"
 # Drop the downloads no release still has; the rest serve the next root. A root made again today
 # is removed only now, as that takes minutes.
