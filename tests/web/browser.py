@@ -133,8 +133,8 @@ class Page:
 @contextlib.contextmanager
 def chromium(device_pixel_ratio=1, flags=(), size=(1201, 900)):
     """Starts headless Chromium, with these flags besides its own; yields a Page on about:blank
-    with the runtime, log, network and page events on. The window's width is odd, as the table's
-    is, so that the table stands centred on whole pixels."""
+    with the runtime, log, network and page events on. The page's width is odd and its height
+    even, as the table's are, so that the table stands centred on whole pixels."""
     if not os.access(CHROMIUM, os.X_OK):
         raise FileNotFoundError(CHROMIUM)
     profile = tempfile.mkdtemp(prefix="vantor-chromium-")
@@ -162,6 +162,9 @@ def chromium(device_pixel_ratio=1, flags=(), size=(1201, 900)):
         page = Page(socket)
         for domain in ("Runtime", "Log", "Network", "Page"):
             page.send(domain + ".enable")
+        # The page's own size, whatever the window around it takes.
+        page.send("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
+                  deviceScaleFactor=device_pixel_ratio, mobile=False)
         yield page
     finally:
         if socket is not None:

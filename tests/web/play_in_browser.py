@@ -152,8 +152,9 @@ class Table:
 
 
 def notice(page):
+    """What the notice over the table says; None once it is gone, "" before the page is there."""
     return page.evaluate("(() => { const n = document.getElementById('notice');"
-                         " return n.hidden ? null : n.innerText; })()")
+                         " return !n ? '' : n.hidden ? null : n.innerText; })()")
 
 
 def loading_progress(page):
@@ -293,9 +294,13 @@ def play(folder, layout, art, ratio, artifacts, icon):
         print("ok - nothing on the console, no request to another host, nothing stored")
 
 
-def says_what_it_needs(folder, artifacts, flags, url_of, needed, name):
-    """A page that cannot run the game names what it lacks instead of staying blank."""
+def says_what_it_needs(folder, artifacts, name, needed, url_of=lambda address: address, flags=(),
+                       prelude=None):
+    """A page that cannot run the game names what it lacks instead of staying blank. The browser
+    lacks something by its flags, or by a prelude run before the page's own scripts."""
     with browser.serve(folder) as address, browser.chromium(flags=flags) as page:
+        if prelude:
+            page.send("Page.addScriptToEvaluateOnNewDocument", source=prelude)
         page.send("Page.navigate", url=url_of(address))
         check(page.wait_for(lambda: needed in (notice(page) or ""), 20),
               "%s: the page says %r, not what it needs (%s)" % (name, notice(page), needed))
@@ -328,12 +333,11 @@ def main():
         try:
             for ratio in (1, 2):
                 play(folder, layout, Artwork(picture_file, assets, ratio), ratio, artifacts, icon)
-            says_what_it_needs(folder, artifacts, [], lambda _: "file://%s/index.html" % folder,
-                               "web server", "file")
-            says_what_it_needs(folder, artifacts, ["--js-flags=--noexpose_wasm"], lambda a: a,
-                               "WebAssembly", "no-webassembly")
-            says_what_it_needs(folder, artifacts, ["--disable-webgl"], lambda a: a,
-                               "WebGL", "no-webgl")
+            says_what_it_needs(folder, artifacts, "file", "web server",
+                               url_of=lambda _: "file://%s/index.html" % folder)
+            says_what_it_needs(folder, artifacts, "no-webassembly", "WebAssembly",
+                               prelude="delete globalThis.WebAssembly;")
+            says_what_it_needs(folder, artifacts, "no-webgl", "WebGL", flags=["--disable-webgl"])
         except Failure as failure:
             print("FAIL: %s" % failure)
             sys.exit(1)
