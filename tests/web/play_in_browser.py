@@ -158,8 +158,9 @@ def notice(page):
 
 
 def loading_progress(page):
+    """The progress bar's value and end, both 0 before the page is there."""
     return page.evaluate("(() => { const p = document.getElementById('progress');"
-                         " return [p.value, p.max]; })()")
+                         " return p ? [p.value, p.max] : [0, 0]; })()")
 
 
 def nothing_kept(page):
@@ -178,7 +179,7 @@ def nothing_kept(page):
 
 
 def console_complaints(page):
-    """Errors and warnings on the console, uncaught exceptions and failed loads."""
+    """Errors on the console, the program's warnings, uncaught exceptions and failed loads."""
     found = []
     for call in page.named("Runtime.consoleAPICalled"):
         if call["type"] in ("error", "warning", "assert"):
@@ -187,8 +188,10 @@ def console_complaints(page):
     for thrown in page.named("Runtime.exceptionThrown"):
         details = thrown["exceptionDetails"]
         found.append("exception: " + details.get("exception", {}).get("description", details["text"]))
+    # The browser's own warnings are left out: its GL driver warns of the stall each screenshot
+    # of a WebGL canvas causes.
     for entry in page.named("Log.entryAdded"):
-        if entry["entry"]["level"] in ("error", "warning"):
+        if entry["entry"]["level"] == "error":
             found.append("log: " + entry["entry"]["text"] + " " + entry["entry"].get("url", ""))
     for response in page.named("Network.responseReceived"):
         if response["response"]["status"] >= 400:
