@@ -54,6 +54,11 @@ configure=(
   -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF
   -DQT_BUILD_BENCHMARKS=OFF
+  # The program carries Qt's source paths and its install prefix as text: they are made the same on
+  # every machine, so that the same commit gives the same program.
+  "-DCMAKE_C_FLAGS=-ffile-prefix-map=@WORK@=qt"
+  "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@WORK@=qt"
+  -DCMAKE_INSTALL_PREFIX=/qt
   # The modules the game does not use.
   -DFEATURE_concurrent=OFF
   -DFEATURE_dbus=OFF

@@ -53,6 +53,8 @@ qt_show_failure() {
 # unless it is there already, points the link LINK of the cache at it and prints PREFIX. WHAT
 # says what is being built, for the progress message. A run that was stopped or failed leaves its
 # source and build in a work folder, and the next run carries on from where that one stopped.
+# In the arguments, @WORK@ stands for that folder, which holds the source and the build; Qt is
+# configured to be installed in PREFIX unless the arguments name a place of their own.
 qt_build() {
   local prefix=$1 link=$2 what=$3
   shift 3
@@ -74,14 +76,15 @@ qt_build() {
     local partial=$prefix.partial
     if [ ! -f "$work/build/build.ninja" ]; then
       echo "$name: configuring" >&2
-      cmake -S "$source_dir" -B "$work/build" "$@" -DCMAKE_INSTALL_PREFIX="$partial" \
+      cmake -S "$source_dir" -B "$work/build" -DCMAKE_INSTALL_PREFIX="$partial" "${@//@WORK@/$work}" \
         > "$work/configure.log" 2>&1 || qt_show_failure "$work/configure.log" "Qt's configure"
     fi
     echo "$name: building $what (about 20 minutes on two cores)" >&2
     cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 ||
       qt_show_failure "$work/build.log" "Qt's build"
     rm -rf "$partial"
-    cmake --install "$work/build" > "$work/install.log" 2>&1 || qt_show_failure "$work/install.log" "Qt's install"
+    cmake --install "$work/build" --prefix "$partial" > "$work/install.log" 2>&1 ||
+      qt_show_failure "$work/install.log" "Qt's install"
     mv "$partial" "$prefix"
     rm -rf "$work"
   fi

@@ -23,6 +23,13 @@ import websocket
 CHROMIUM = os.environ.get("VANTOR_CHROMIUM", "/usr/bin/chromium")
 
 
+@functools.lru_cache(maxsize=None)
+def _gzipped(path, mtime):
+    """A file compressed as a server would keep it compressed, once, rather than per request."""
+    with open(path, "rb") as file:
+        return gzip.compress(file.read(), compresslevel=9, mtime=0)
+
+
 class _Handler(http.server.SimpleHTTPRequestHandler):
     """Serves a folder quietly; with gzip on, compresses what a client accepts compressed."""
 
@@ -39,8 +46,7 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
             path = os.path.join(path, "index.html")
         if not os.path.isfile(path):
             return super().send_head()
-        with open(path, "rb") as file:
-            body = gzip.compress(file.read(), compresslevel=9, mtime=0)
+        body = _gzipped(path, os.path.getmtime(path))
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
@@ -65,6 +71,11 @@ class _Bytes:
 def serve(folder, compress=False):
     """Serves the folder on 127.0.0.1 at a free port; yields the address of its top."""
     handler = type("Handler", (_Handler,), {"gzip": compress})
+    if compress:
+        for top, _, files in os.walk(folder):
+            for name in files:
+                path = os.path.join(top, name)
+                _gzipped(path, os.path.getmtime(path))
     server = http.server.ThreadingHTTPServer(
         ("127.0.0.1", 0), functools.partial(handler, directory=folder))
     thread = threading.Thread(target=server.serve_forever, daemon=True)

@@ -151,6 +151,16 @@ class Table:
         send("Input.dispatchKeyEvent", type="keyUp", modifiers=0, **alt)
 
 
+# Counts what the page asks the browser to wake it for: animation frames and timers.
+COUNT_WAKE_UPS = """
+window.vantorWakeUps = 0;
+for (const name of ["requestAnimationFrame", "setTimeout", "setInterval"]) {
+  const asked = window[name];
+  window[name] = function () { window.vantorWakeUps++; return asked.apply(this, arguments); };
+}
+"""
+
+
 def notice(page):
     """What the notice over the table says; None once it is gone, "" before the page is there."""
     return page.evaluate("(() => { const n = document.getElementById('notice');"
@@ -210,6 +220,7 @@ def play(folder, layout, art, ratio, artifacts, icon):
     with browser.serve(folder) as address, browser.chromium(ratio) as page:
         table = Table(page, layout, art, ratio, artifacts, prefix)
         page.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        page.send("Page.addScriptToEvaluateOnNewDocument", source=COUNT_WAKE_UPS)
         # A slow line, so that the program is still arriving while the player acts.
         page.send("Network.emulateNetworkConditions", offline=False, latency=0,
                   downloadThroughput=4 * 1024 * 1024, uploadThroughput=-1)
@@ -251,6 +262,15 @@ def play(folder, layout, art, ratio, artifacts, icon):
         check(table.pixel(4, 4) == "#000000", "the table is not black")
         table.keep("opening")
         print("ok - the 52 faces show in card order at %dx, as the picture files draw them" % ratio)
+
+        # The opening screen runs no timer of the game's, so the page sleeps.
+        page.pump(1)
+        wake_ups = page.evaluate("vantorWakeUps")
+        page.pump(2)
+        check(page.evaluate("vantorWakeUps") == wake_ups,
+              "the idle opening screen asked for %d wake-ups in 2 s"
+              % (page.evaluate("vantorWakeUps") - wake_ups))
+        print("ok - idle on the opening screen, the page asks for no frame and no timer")
 
         before = table.shot.pixels
         table.click_slot(5)
