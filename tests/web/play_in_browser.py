@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays the game as a player gets it for the browser: the zip unpacked, served on 127.0.0.1 and
-opened in headless Chromium, at device pixel ratio 1 and 2. The deck shows in card order, face by
+opened in headless Chromium, at device pixel ratio 1 by mouse and at 2 by touch. The deck shows in card order, face by
 face as the picture files hold them; input while the program loads and a click on a slot before
 the game starts change nothing; Start Playing lays the add card on slot 0, four deals lay four
 cards, and the three access keys quit, lay out the deck again and start. Throughout, nothing is
@@ -79,9 +79,9 @@ class Artwork:
 class Table:
     """The game's table in one tab: where it stands, what it shows, and a player's input."""
 
-    def __init__(self, page, layout, art, ratio, artifacts, prefix):
+    def __init__(self, page, layout, art, ratio, artifacts, prefix, touch=False):
         self.page, self.layout, self.art, self.ratio = page, layout, art, ratio
-        self.artifacts, self.prefix = artifacts, prefix
+        self.artifacts, self.prefix, self.touch = artifacts, prefix, touch
         self.origin = None
         self.shot = None
 
@@ -128,8 +128,12 @@ class Table:
         return next((card for card in range(52) if self.slot_shows(k, self.art.face(card))), None)
 
     def click(self, x, y):
-        """A click at a point of the table, in its own pixels."""
+        """A click, or on a touch screen a tap, at a point of the table, in its own pixels."""
         at = {"x": self.origin[0] + x, "y": self.origin[1] + y}
+        if self.touch:
+            self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[at])
+            self.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            return
         self.page.send("Input.dispatchMouseEvent", type="mouseMoved", **at)
         for kind in ("mousePressed", "mouseReleased"):
             self.page.send("Input.dispatchMouseEvent", type=kind, button="left", buttons=1,
@@ -214,11 +218,15 @@ def foreign_requests(page, address):
     return [url for url in urls if not url.startswith((address, "data:", "blob:"))]
 
 
-def play(folder, layout, art, ratio, artifacts, icon):
-    """One game at one device pixel ratio; prints a line per step that passed."""
+def play(folder, layout, art, ratio, touch, artifacts, icon):
+    """One game at one device pixel ratio, by clicks or on a touch screen by taps; prints a line
+    per step that passed."""
     prefix = "dpr%d" % ratio
+    click = "tap" if touch else "click"
     with browser.serve(folder) as address, browser.chromium(ratio) as page:
-        table = Table(page, layout, art, ratio, artifacts, prefix)
+        table = Table(page, layout, art, ratio, artifacts, prefix, touch)
+        if touch:
+            page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         page.send("Emulation.setFocusEmulationEnabled", enabled=True)
         page.send("Page.addScriptToEvaluateOnNewDocument", source=COUNT_WAKE_UPS)
         # A slow line, so that the program is still arriving while the player acts.
@@ -235,8 +243,8 @@ def play(folder, layout, art, ratio, artifacts, icon):
         value, most = loading_progress(page)
         check(notice(page) is not None and value < most,
               "the program arrived before the input meant for its loading")
-        print("ok - the progress bar shows %d of %d bytes while the player clicks and presses Alt+S"
-              % (value, most))
+        print("ok - the progress bar shows %d of %d bytes while the player %ss and presses Alt+S"
+              % (value, most, click))
         page.send("Network.emulateNetworkConditions", offline=False, latency=0,
                   downloadThroughput=-1, uploadThroughput=-1)
         check(page.wait_for(lambda: notice(page) is None, 60),
@@ -275,13 +283,13 @@ def play(folder, layout, art, ratio, artifacts, icon):
         before = table.shot.pixels
         table.click_slot(5)
         page.pump(0.5)
-        check(table.screenshot().pixels == before, "a click on a slot before Start changed the table")
-        print("ok - a click on a slot before Start changes nothing")
+        check(table.screenshot().pixels == before, "a %s on a slot before Start changed the table" % click)
+        print("ok - a %s on a slot before Start changes nothing" % click)
 
         table.click(start_x, start_y)
         check(table.wait_for_slot(0, art.add_card()), "Start Playing did not lay the add card on slot 0")
         table.keep("playing")
-        print("ok - Start Playing lays the add card on slot 0")
+        print("ok - a %s on Start Playing lays the add card on slot 0" % click)
 
         dealt = []
         for slot in range(4):
@@ -292,7 +300,7 @@ def play(folder, layout, art, ratio, artifacts, icon):
             check(dealt[-1] is not None, "slot %d shows no card after its deal" % slot)
         check(len(set(dealt)) == 4, "the four deals laid %s" % dealt)
         table.keep("dealt")
-        print("ok - four deals lay four cards: %s" % dealt)
+        print("ok - four %ss on the add card lay four cards: %s" % (click, dealt))
 
         new_x, new_y, orange = layout["new_game"]
         table.alt_key("q")
@@ -354,8 +362,9 @@ def main():
             archive.extractall(scratch)
         folder = os.path.join(scratch, os.path.splitext(os.path.basename(zip_path))[0])
         try:
-            for ratio in (1, 2):
-                play(folder, layout, Artwork(picture_file, assets, ratio), ratio, artifacts, icon)
+            # A desktop's screen by mouse, and a phone's or tablet's denser one by touch.
+            for ratio, touch in ((1, False), (2, True)):
+                play(folder, layout, Artwork(picture_file, assets, ratio), ratio, touch, artifacts, icon)
             says_what_it_needs(folder, artifacts, "file", "web server",
                                url_of=lambda _: "file://%s/index.html" % folder)
             says_what_it_needs(folder, artifacts, "no-webassembly", "WebAssembly",
