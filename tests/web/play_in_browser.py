@@ -218,6 +218,13 @@ def foreign_requests(page, address):
     return [url for url in urls if not url.startswith((address, "data:", "blob:"))]
 
 
+def keep_page(page, artifacts, name):
+    """Keeps a screenshot of the whole page as ARTIFACTS/NAME.png."""
+    shot = page.send("Page.captureScreenshot", format="png")["data"]
+    with open(os.path.join(artifacts, name + ".png"), "wb") as file:
+        file.write(base64.b64decode(shot))
+
+
 def play(folder, layout, art, ratio, touch, artifacts, icon):
     """One game at one device pixel ratio, by clicks or on a touch screen by taps; prints a line
     per step that passed."""
@@ -243,6 +250,7 @@ def play(folder, layout, art, ratio, touch, artifacts, icon):
         value, most = loading_progress(page)
         check(notice(page) is not None and value < most,
               "the program arrived before the input meant for its loading")
+        keep_page(page, artifacts, prefix + "-loading")
         print("ok - the progress bar shows %d of %d bytes while the player %ss and presses Alt+S"
               % (value, most, click))
         page.send("Network.emulateNetworkConditions", offline=False, latency=0,
@@ -335,9 +343,7 @@ def says_what_it_needs(folder, artifacts, name, needed, url_of=lambda address: a
         page.send("Page.navigate", url=url_of(address))
         check(page.wait_for(lambda: needed in (notice(page) or ""), 20),
               "%s: the page says %r, not what it needs (%s)" % (name, notice(page), needed))
-        shot = page.send("Page.captureScreenshot", format="png")["data"]
-        with open(os.path.join(artifacts, "needs-%s.png" % name), "wb") as file:
-            file.write(base64.b64decode(shot))
+        keep_page(page, artifacts, "needs-" + name)
         print("ok - %s: %s" % (name, notice(page)))
 
 
