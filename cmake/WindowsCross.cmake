@@ -3,14 +3,7 @@
 # for this machine, since a cross build never runs a Windows program of its own (the tests run
 # some under Wine).
 
-# Where scripts/build-qt-windows.sh keeps the Qt it built; it prints the folder too.
-if(DEFINED ENV{VANTOR_CACHE})
-  set(vantor_cache $ENV{VANTOR_CACHE})
-elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
-  set(vantor_cache $ENV{XDG_CACHE_HOME}/vantor)
-else()
-  set(vantor_cache $ENV{HOME}/.cache/vantor)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/VantorCache.cmake)
 set(VANTOR_QT_WINDOWS ${vantor_cache}/qt-windows CACHE PATH "Qt built for Windows by scripts/build-qt-windows.sh")
 if(NOT EXISTS ${VANTOR_QT_WINDOWS}/lib/cmake/Qt6/Qt6Config.cmake)
   message(FATAL_ERROR "No Qt for Windows in ${VANTOR_QT_WINDOWS}: run scripts/build-qt-windows.sh first "
@@ -23,25 +16,9 @@ list(APPEND CMAKE_PREFIX_PATH ${VANTOR_QT_WINDOWS_REAL})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
-# The helper programs, from this same source built for this machine, in a folder of the build.
-include(ExternalProject)
-set(vantor_host_tools vantor-decode-pictures picture-file close-x11-window)
-set(vantor_host_tool_files ${CMAKE_BINARY_DIR}/host/bin/vantor-decode-pictures
-  ${CMAKE_BINARY_DIR}/host/tests/e2e/picture-file ${CMAKE_BINARY_DIR}/host/tests/e2e/close-x11-window)
-ExternalProject_Add(host_tools
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${CMAKE_BINARY_DIR}/host
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_BENCH=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${vantor_host_tools}
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${vantor_host_tool_files}
-  INSTALL_COMMAND ""
-  USES_TERMINAL_BUILD ON)
-foreach(tool file IN ZIP_LISTS vantor_host_tools vantor_host_tool_files)
-  add_executable(${tool} IMPORTED)
-  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${file})
-  add_dependencies(${tool} host_tools)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
+vantor_host_tools(vantor-decode-pictures bin/vantor-decode-pictures
+  picture-file tests/e2e/picture-file close-x11-window tests/e2e/close-x11-window)
 
 # The compiler's runtime, which every C++ program and Qt library built by it links: shipped with
 # the game, and laid beside the build's own programs so that the tests start under Wine.

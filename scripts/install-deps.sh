@@ -21,6 +21,8 @@ packages=(
   # The Windows game: its compilers, the installer builder, and Wine to test it under
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   nsis wine wine64
+  # The game in the browser: its compiler, and the browser its tests drive through DevTools
+  emscripten chromium python3-websocket
 )
 
 if ! command -v apt-get >/dev/null; then

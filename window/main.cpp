@@ -4,6 +4,21 @@
 
 #include <QApplication>
 
+namespace {
+
+// In a browser the page is the window's frame: the table fills the place the page gives it, with
+// no title bar of Qt's own and so nothing that closes it (a page is left, not closed). A desktop
+// window manager frames it as any other window.
+void showOnPlatform(vantor::frmvantor& window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("wasm"))
+        window.showFullScreen();
+    else
+        window.show();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -12,6 +27,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_APP_ID));
     QApplication::setWindowIcon(vantor::pictures::icon());
     vantor::frmvantor window;
-    window.show();
+    showOnPlatform(window);
     return QApplication::exec();
 }

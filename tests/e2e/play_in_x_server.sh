@@ -52,7 +52,7 @@ keep startup
 echo "ok - the deck shows in card order"
 
 # Start Playing: the add card on slot 0.
-xdotool mousemove --sync $((X + 480)) $((Y + 92)) click 1
+xdotool mousemove --sync $((X + start_button_x)) $((Y + start_button_y)) click 1
 wait_for fresh_slot_shows 0 "$add_card" || fail "Start Playing did not put the add card on slot 0"
 keep playing
 echo "ok - Start Playing puts the add card on slot 0"
@@ -74,7 +74,7 @@ echo "ok - a click on the add card deals card $dealt into slot 0"
 # Alt+Q quits the game and offers New game, an orange button at the top right.
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+q
-wait_for pixel_is 844 12 "#FF8000" || fail "Alt+Q did not offer New game"
+wait_for pixel_is "$new_game_x" "$new_game_y" "$new_game_colour" || fail "Alt+Q did not offer New game"
 keep quit
 echo "ok - Alt+Q offers New game"
 

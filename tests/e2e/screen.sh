@@ -11,7 +11,7 @@ keep() { convert "$scratch/screen.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$
 # Does slot K of the last screenshot show exactly this picture?
 slot_shows() {
     slot_corner "$1"
-    convert "$scratch/screen.png" -crop "60x92+$((X + slot_x))+$((Y + slot_y))" +repage "$scratch/slot.png"
+    convert "$scratch/screen.png" -crop "${slot_width}x$slot_height+$((X + slot_x))+$((Y + slot_y))" +repage "$scratch/slot.png"
     compare -metric AE -fuzz 2% "$scratch/slot.png" "$2" null: 2>/dev/null
 }
 fresh_slot_shows() { screenshot && slot_shows "$@"; }

@@ -2,11 +2,20 @@
 # tests and the start-up benchmark; it sets no shell options of its own.
 
 # Sets slot_x and slot_y to the top-left corner of slot K in the client area, in pixels; a slot
-# measures 60 x 92. It sets variables rather than printing, so that callers need not fork.
+# measures slot_width x slot_height. It sets variables rather than printing, so that callers need
+# not fork.
 slot_corner() {
     slot_x=$((16 + 72 * ($1 % 13)))
     slot_y=$((112 + 136 * ($1 / 13)))
 }
+slot_width=60
+slot_height=92
+# Where a player clicks "Start Playing", and a pixel of "New game" that shows its orange face.
+start_button_x=480
+start_button_y=92
+new_game_x=844
+new_game_y=12
+new_game_colour="#FF8000"
 
 # Ends the test as skipped (status 77, as ctest is told) when one of the tools is not installed.
 skip_without() {

@@ -51,7 +51,7 @@ echo "ok - the opening screen's 52 slots show the deck as the Linux game does"
 
 # A click on "Start Playing" puts the add card on slot 0.
 add_card=$(add_card_picture)
-xdotool mousemove --sync $((X + 480)) $((Y + 92)) click 1
+xdotool mousemove --sync $((X + start_button_x)) $((Y + start_button_y)) click 1
 wait_for fresh_slot_shows 0 "$add_card" || fail "Start Playing did not put the add card on slot 0"
 echo "ok - a click on Start Playing puts the add card on slot 0"
 
@@ -76,7 +76,7 @@ echo "ok - four clicks on the add card deal four cards"
 # the deck, and Alt+S starts again.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+q
-wait_for pixel_is 844 12 "#FF8000" || fail "Alt+Q did not offer New game"
+wait_for pixel_is "$new_game_x" "$new_game_y" "$new_game_colour" || fail "Alt+Q did not offer New game"
 keep_prefix quit
 xdotool key --clearmodifiers alt+n
 wait_for fresh_slot_shows 0 "$(face 0)" || fail "Alt+N did not lay out the deck again"

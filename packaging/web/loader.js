@@ -1,0 +1,107 @@
+// Starts the game in the page. Until the program runs, the notice covers the table: it shows how
+// much of the program has arrived, or says in a sentence what this browser lacks. Clicks and keys
+// meanwhile land on the notice, not in the game. Nothing is stored and nothing is fetched from
+// anywhere but the folder this page came from.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("screen");
+  const notice = document.getElementById("notice");
+  const message = document.getElementById("message");
+  const progress = document.getElementById("progress");
+  const program = "vantor-solitaire";
+
+  function say(sentence) {
+    message.textContent = sentence;
+    progress.hidden = true;
+  }
+
+  function hasWebGL() {
+    try {
+      return !!document.createElement("canvas").getContext("webgl");
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // What this browser, or the way the page was opened, lacks; null when the game can run.
+  function lacking() {
+    if (location.protocol === "file:")
+      return "Vantor Solitaire II has to be opened from a web server, not as a file: serve this folder " +
+        "(any web server will do, for instance python3 -m http.server) and open its address.";
+    if (typeof WebAssembly !== "object")
+      return "Vantor Solitaire II needs a browser that runs WebAssembly, which this one does not or has turned off.";
+    if (!hasWebGL())
+      return "Vantor Solitaire II needs WebGL, which this browser does not offer or has turned off.";
+    return null;
+  }
+
+  // The program's bytes, counted onto the progress bar as they arrive.
+  async function download(file) {
+    const response = await fetch(file);
+    if (!response.ok)
+      throw new Error(file + ": " + response.status + " " + response.statusText);
+    const parts = [];
+    let received = 0;
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done)
+        break;
+      parts.push(value);
+      received += value.length;
+      progress.value = received;
+    }
+    const bytes = new Uint8Array(received);
+    let at = 0;
+    for (const part of parts) {
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes;
+  }
+
+  function runScript(file) {
+    return new Promise(function (resolve, reject) {
+      const script = document.createElement("script");
+      script.src = file;
+      script.onload = resolve;
+      script.onerror = function () { reject(new Error(file + " did not load")); };
+      document.body.appendChild(script);
+    });
+  }
+
+  async function start() {
+    const [bytes] = await Promise.all([download(program + ".wasm"), runScript(program + ".js")]);
+    message.textContent = "Vantor Solitaire II is starting.";
+    const compiled = await WebAssembly.compile(bytes);
+    // The settings Qt reads from the module: the canvas to draw in, as its one screen.
+    await createQtAppInstance({
+      qtContainerElements: [canvas],
+      qtFontDpi: 96,
+      instantiateWasm: function (imports, ready) {
+        WebAssembly.instantiate(compiled, imports).then(function (instance) { ready(instance, compiled); });
+        return {};
+      },
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.warn(text); },
+      onAbort: function (reason) { stopped(reason); },
+    });
+    notice.hidden = true;
+    canvas.focus();
+  }
+
+  function stopped(reason) {
+    notice.hidden = false;
+    say("Vantor Solitaire II stopped: " + reason + ". Reload the page to play again.");
+  }
+
+  const missing = lacking();
+  if (missing !== null)
+    say(missing);
+  else
+    start().catch(function (error) {
+      console.error(error);
+      stopped(error.message || String(error));
+    });
+})();

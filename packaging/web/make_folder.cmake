@@ -1,0 +1,22 @@
+# Lays out the web folder by installing the build into it and writing the page, zips it the same
+# way every time, and writes the zip's digest into SHA256SUMS beside it. Run by the packages
+# target: cmake -DBUILD_DIR=… -DSTAGE=… -DZIP=… -DEPOCH=… -DPAGE=… -DPYTHON=… -DMAKE_ZIP=…
+#   -P make_folder.cmake
+foreach(name BUILD_DIR STAGE ZIP EPOCH PAGE PYTHON MAKE_ZIP)
+  if(NOT DEFINED ${name})
+    message(FATAL_ERROR "make_folder.cmake needs -D${name}=…")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} OUTPUT_QUIET
+  COMMAND_ERROR_IS_FATAL ANY)
+# The progress bar's end is the program's size, which a server that compresses does not say.
+file(SIZE ${STAGE}/vantor-solitaire.wasm VANTOR_WASM_BYTES)
+configure_file(${PAGE} ${STAGE}/index.html @ONLY)
+
+execute_process(COMMAND ${PYTHON} ${MAKE_ZIP} ${STAGE} ${ZIP} ${EPOCH} COMMAND_ERROR_IS_FATAL ANY)
+file(SHA256 ${ZIP} digest)
+cmake_path(GET ZIP FILENAME zip_name)
+cmake_path(GET ZIP PARENT_PATH zip_folder)
+file(WRITE ${zip_folder}/SHA256SUMS "${digest}  ${zip_name}\n")
