@@ -23,6 +23,12 @@ list(APPEND CMAKE_PREFIX_PATH ${VANTOR_QT_WINDOWS_REAL})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
+# What players get is the same bytes whoever builds the commit and wherever: the linker leaves the
+# time out of every program's header (stripping for the packages stamps the commit's), and no
+# folder of this machine is written into the code.
+add_link_options(-Wl,--no-insert-timestamp)
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+
 # The helper programs, from this same source built for this machine, in a folder of the build.
 include(ExternalProject)
 set(vantor_host_tools vantor-decode-pictures picture-file close-x11-window)
