@@ -60,6 +60,7 @@ rm -rf "$kept"
 mkdir -p "$kept"
 # The second build's locale: one whose sorting, numbers and words all differ from C's, made here
 # so that the machine's own list of locales is left alone.
+mkdir "$scratch/locales"
 localedef -i et_EE -f UTF-8 "$scratch/locales/et_EE.UTF-8" ||
     fail "localedef could not make et_EE.UTF-8 (Debian's locales package holds its source)"
 
