@@ -113,7 +113,7 @@ started=$SECONDS
 (
     umask 002
     unset SOURCE_DATE_EPOCH
-    export TZ=Pacific/Kiritimati LANG=et_EE.UTF-8 LC_ALL=et_EE.UTF-8 LOCPATH=$scratch/locales
+    export LOCPATH=$scratch/locales TZ=Pacific/Kiritimati LANG=et_EE.UTF-8 LC_ALL=et_EE.UTF-8
     # Only the clock moves on: files keep the times they really get, and timeouts run true.
     export LD_PRELOAD=$faketime_library FAKETIME=+398d NO_FAKE_STAT=1 FAKETIME_DONT_FAKE_MONOTONIC=1
     build_all second "$scratch/the-second-build-of-this-commit/vantor-solitaire-again"

@@ -16,6 +16,8 @@ packages=(
   # The Windows game: its compilers, the installer builder, and Wine to test it under
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   nsis wine wine64
+  # Building every package twice in two settings: a clock moved on, another locale's source
+  faketime locales
 )
 
 missing=()
