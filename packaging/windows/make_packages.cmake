@@ -17,14 +17,14 @@ function(run)
   endif()
 endfunction()
 
-# binutils' strip writes the time into the header of every Windows program and library it strips:
-# SOURCE_DATE_EPOCH's, else the current one.
-set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
 file(REMOVE_RECURSE ${STAGE})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} --strip)
 # Qt's libraries and the compiler's runtime come with symbols a player has no use for.
 file(GLOB_RECURSE libraries ${STAGE}/*.dll)
 run(${STRIP} --strip-unneeded ${libraries})
+# Stripping dates each file anew, and Qt's libraries keep the time Qt was built.
+file(GLOB_RECURSE programs ${STAGE}/*.exe)
+run(${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pe_dates.py ${EPOCH} ${programs} ${libraries})
 # The installer keeps each file's modification time and gives it to the installed copy.
 file(GLOB_RECURSE staged LIST_DIRECTORIES false ${STAGE}/*)
 run(touch --no-dereference --date=@${EPOCH} ${staged})
