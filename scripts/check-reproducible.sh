@@ -67,18 +67,19 @@ localedef -i et_EE -f UTF-8 "$scratch/locales/et_EE.UTF-8" ||
 # build_all NAME CLONE: clones the commit into CLONE, builds every chosen package there (logs in
 # build/reproducible/NAME-*.log) and gathers the files in $scratch/NAME/<package>/.
 build_all() {
-    local name=$1 clone=$2 out=$scratch/$1 entry preset target pattern files
+    local name=$1 clone=$2 out=$scratch/$1 entry preset target rest patterns pattern files
     mkdir -p "$out" "$(dirname "$clone")"
     git clone --quiet --no-checkout "$source" "$clone"
     git -C "$clone" checkout --quiet --detach "$commit"
     shopt -s nullglob
     for entry in "${cmake_packages[@]}"; do
-        read -r preset target _ patterns <<<"$entry"
+        read -r preset target _ rest <<<"$entry"
+        read -ra patterns <<<"$rest"
         is_chosen "$preset" || continue
         local log=$kept/$name-$preset.log
         (cd "$clone" && cmake --preset "$preset" && cmake --build --preset "$preset" --target "$target") \
             >"$log" 2>&1 || { tail -n 40 "$log"; fail "the $name build of the $preset preset (log: $log)"; }
-        for pattern in $patterns; do
+        for pattern in "${patterns[@]}"; do
             files=("$clone/build/$preset/"$pattern)
             [ ${#files[@]} -gt 0 ] || fail "the $name build of the $preset preset made no $pattern"
             mkdir -p "$out/$preset"
