@@ -13,6 +13,16 @@ else()
   endif()
   if(NOT status EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
     set(epoch 315532800)
+  else()
+    # A build folder kept across commits takes the new commit's time: git notes every move of
+    # HEAD (a commit, a checkout) in this log, and CMake configures again when it changes.
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --git-path logs/HEAD
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE head_log
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(EXISTS "${head_log}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${head_log})
+    endif()
+    unset(head_log)
   endif()
 endif()
 set(VANTOR_SOURCE_DATE_EPOCH ${epoch})

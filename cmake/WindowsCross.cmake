@@ -16,6 +16,12 @@ list(APPEND CMAKE_PREFIX_PATH ${VANTOR_QT_WINDOWS_REAL})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
+# What players get is the same bytes whoever builds the commit and wherever: the linker leaves the
+# time out of what it links (the packages are dated by packaging/windows/pe_dates.py), and no
+# folder of this machine is written into the code.
+add_link_options(-Wl,--no-insert-timestamp)
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 vantor_host_tools(vantor-decode-pictures bin/vantor-decode-pictures
   picture-file tests/e2e/picture-file close-x11-window tests/e2e/close-x11-window)

@@ -23,6 +23,8 @@ packages=(
   nsis wine wine64
   # The game in the browser: its compiler, and the browser its tests drive through DevTools
   emscripten chromium python3-websocket
+  # Building every package twice in two settings: a clock moved on, another locale's source
+  faketime locales
 )
 
 if ! command -v apt-get >/dev/null; then

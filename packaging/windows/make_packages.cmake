@@ -1,8 +1,10 @@
 # Lays out the Windows game's folder by installing the build into it, strips it, zips it, and
 # builds the installer from it; the installer's uninstaller removes exactly the files laid out here.
-# Run by the packages target: cmake -DBUILD_DIR=… -DSTAGE=… -DSTRIP=… -DZIP=… -DMAKENSIS=…
-#   -DINSTALLER_SCRIPT=… -DSETUP=… -P make_packages.cmake
-foreach(name BUILD_DIR STAGE STRIP ZIP MAKENSIS INSTALLER_SCRIPT SETUP)
+# Both files carry one date, EPOCH (the commit's, in seconds since 1970), so that every build of a
+# commit gives the same bytes; SHA256SUMS beside them records what was built.
+# Run by the packages target: cmake -DBUILD_DIR=… -DSTAGE=… -DSTRIP=… -DPYTHON=… -DZIP=…
+#   -DMAKENSIS=… -DINSTALLER_SCRIPT=… -DSETUP=… -DEPOCH=… -P make_packages.cmake
+foreach(name BUILD_DIR STAGE STRIP PYTHON ZIP MAKENSIS INSTALLER_SCRIPT SETUP EPOCH)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "make_packages.cmake needs -D${name}=…")
   endif()
@@ -20,15 +22,15 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} --strip)
 # Qt's libraries and the compiler's runtime come with symbols a player has no use for.
 file(GLOB_RECURSE libraries ${STAGE}/*.dll)
 run(${STRIP} --strip-unneeded ${libraries})
+# Stripping dates each file anew, and Qt's libraries keep the time Qt was built.
+file(GLOB_RECURSE programs ${STAGE}/*.exe)
+run(${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pe_dates.py ${EPOCH} ${programs} ${libraries})
+# The installer keeps each file's modification time and gives it to the installed copy.
+file(GLOB_RECURSE staged LIST_DIRECTORIES false ${STAGE}/*)
+run(touch --no-dereference --date=@${EPOCH} ${staged})
 
-cmake_path(GET STAGE PARENT_PATH stage_parent)
-cmake_path(GET STAGE FILENAME folder)
 file(REMOVE ${ZIP})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${folder}
-  WORKING_DIRECTORY ${stage_parent} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "zipping ${folder} failed")
-endif()
+run(${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../make_zip.py ${STAGE} ${ZIP} ${EPOCH})
 
 # What the uninstaller removes: every file laid out here, then the folders, deepest first, each
 # only if nothing else was put in it since.
@@ -52,3 +54,6 @@ file(WRITE ${script_dir}/uninstall_files.nsh "${removals}")
 file(REMOVE ${SETUP})
 run(${MAKENSIS} -V2 -NOCD -DSTAGE=${STAGE} -DUNINSTALL_FILES=${script_dir}/uninstall_files.nsh
   -DSETUP=${SETUP} ${INSTALLER_SCRIPT})
+
+include(${CMAKE_CURRENT_LIST_DIR}/../Sha256Sums.cmake)
+vantor_write_sha256sums(${BUILD_DIR}/SHA256SUMS ${ZIP} ${SETUP})
