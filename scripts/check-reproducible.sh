@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds what players get from the commit twice and checks that both builds are the same bytes:
 # the Windows zip, installer and SHA256SUMS, the browser's zip and SHA256SUMS, and the Debian
-# package with its debug symbols. Each build starts from its own clone, in folders of different names and lengths; the second runs in
-# another time zone, locale and umask, with a clock a year and a month ahead. On a difference it
-# names the files that differ (and the entries of a zip), and shows how with diffoscope where it
-# is installed; the files of both builds are then kept in build/reproducible/.
+# package with its debug symbols. Each build starts from its own clone, in folders of different
+# names and lengths; the second runs in another time zone, locale and umask, with a clock a year
+# and a month ahead. On a difference it names the files that differ (and the entries of a zip),
+# and shows how with diffoscope where it is installed; the files of both builds are then kept in
+# build/reproducible/.
 #
 # The Qt builds are taken from the cache as they are. Names as arguments (windows, web, deb) check
 # only those packages. Needs what scripts/install-deps.sh installs.
