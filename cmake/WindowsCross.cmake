@@ -28,6 +28,7 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 # folder of this machine is written into the code.
 add_link_options(-Wl,--no-insert-timestamp)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+vantor_date_build_steps()
 
 # The helper programs, from this same source built for this machine, in a folder of the build.
 include(ExternalProject)
