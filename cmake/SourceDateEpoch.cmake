@@ -14,16 +14,23 @@ else()
   if(NOT status EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
     set(epoch 315532800)
   else()
-    # A build folder kept across commits takes the new commit's time: git notes every move of
-    # HEAD (a commit, a checkout) in this log, and CMake configures again when it changes.
+    # Where git notes every move of HEAD (a commit, a checkout).
     execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --git-path logs/HEAD
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE head_log
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE vantor_head_log
       OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    if(EXISTS "${head_log}")
-      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${head_log})
-    endif()
-    unset(head_log)
   endif()
 endif()
 set(VANTOR_SOURCE_DATE_EPOCH ${epoch})
 unset(epoch)
+
+# vantor_date_build_steps(): for a build that makes what players download. Its own steps see
+# that date too: Qt's resource compiler writes each file's modification time into the program,
+# which in a fresh clone is when it was checked out, unless SOURCE_DATE_EPOCH names another. A
+# build folder kept across commits configures again when HEAD moves, to take the new commit's.
+function(vantor_date_build_steps)
+  set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+    "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VANTOR_SOURCE_DATE_EPOCH}")
+  if(EXISTS "${vantor_head_log}")
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${vantor_head_log})
+  endif()
+endfunction()

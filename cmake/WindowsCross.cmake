@@ -21,6 +21,7 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 # folder of this machine is written into the code.
 add_link_options(-Wl,--no-insert-timestamp)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+vantor_date_build_steps()
 
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 vantor_host_tools(vantor-decode-pictures bin/vantor-decode-pictures
