@@ -48,6 +48,7 @@ while [ $# -gt 0 ]; do
     *) commit=$1; shift ;;
   esac
 done
+[[ $suite =~ ^[a-z]+$ ]] || fail "a release is named by a word such as trixie, not '$suite'"
 commit=$(git -C "$repo" rev-parse --verify "$commit^{commit}") || fail "no commit $commit here"
 
 cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
