@@ -64,6 +64,8 @@ if ! flock -n 9; then
   flock 9
 fi
 
+run_started=$SECONDS
+
 # What a root is made from: a root made from another recipe is made again.
 recipe=$( { echo "$mirror $suite"; sed -n '/^make_root() {/,/^}/p;/^write_sources() {/,/^}/p' "$self"; } | sha256sum | cut -c1-16)
 
@@ -184,4 +186,5 @@ echo "debian-root: the test command $([ "$status" -eq 0 ] && echo passed || echo
 # is removed only now, as that takes minutes.
 in_root "$root" apt-get autoclean -qq >/dev/null 2>&1 || true
 remove_tree "$root".old.*
+echo "debian-root: the whole run took $((SECONDS - run_started)) s"
 exit "$status"
