@@ -48,6 +48,7 @@ while [ $# -gt 0 ]; do
     *) commit=$1; shift ;;
   esac
 done
+[[ $suite =~ ^[a-z]+$ ]] || fail "a release is named by a word such as trixie, not '$suite'"
 commit=$(git -C "$repo" rev-parse --verify "$commit^{commit}") || fail "no commit $commit here"
 
 cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
@@ -62,6 +63,8 @@ if ! flock -n 9; then
   echo "debian-root: another run is using the root; waiting for it" >&2
   flock 9
 fi
+
+run_started=$SECONDS
 
 # What a root is made from: a root made from another recipe is made again.
 recipe=$( { echo "$mirror $suite"; sed -n '/^make_root() {/,/^}/p;/^write_sources() {/,/^}/p' "$self"; } | sha256sum | cut -c1-16)
@@ -183,4 +186,5 @@ echo "debian-root: the test command $([ "$status" -eq 0 ] && echo passed || echo
 # is removed only now, as that takes minutes.
 in_root "$root" apt-get autoclean -qq >/dev/null 2>&1 || true
 remove_tree "$root".old.*
+echo "debian-root: the whole run took $((SECONDS - run_started)) s"
 exit "$status"

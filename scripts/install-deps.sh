@@ -29,7 +29,7 @@ packages=(
 
 if ! command -v apt-get >/dev/null; then
   build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;/^[A-Z]/d;p}' debian/control |
-    tr -d ' \n' | tr ',' ' ')
+    tr '\n' ' ' | sed 's/  */ /g; s/ *, */, /g; s/^ //; s/[ ,]*$//')
   cat >&2 <<EOF
 install-deps: this system has no apt-get, so nothing was installed.
 The game's build needs a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6.4 or newer (Core, Gui,
