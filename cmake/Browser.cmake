@@ -2,6 +2,8 @@
 # helper programs built for this machine, and the names of what a player is handed.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 vantor_host_tools(vantor-decode-pictures bin/vantor-decode-pictures picture-file tests/e2e/picture-file)
+# What players get is the same bytes whoever builds the commit, and when.
+vantor_date_build_steps()
 
 # The folder a web server serves as it is, and that folder zipped, with its digest beside it.
 set(VANTOR_WEB_STAGE ${CMAKE_BINARY_DIR}/vantor-solitaire-${PROJECT_VERSION}-web)
