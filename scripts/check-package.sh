@@ -41,8 +41,16 @@ cp "$deb" "$kept/"
 
 started=$SECONDS
 status=0
+lintian_options=(--fail-on error,warning --display-info)
+# The game has no web site to name. AppStream 1.0 (Debian 13) warns of the missing homepage, and
+# lintian reports that as a failed validation; tests/install/check_installed.sh validates the
+# metadata in the package itself and excuses only that warning. Lintian of Debian 12 knows no
+# such tag (nor would it take an override of it).
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    lintian_options+=(--suppress-tags appstream-metadata-validation-failed)
+fi
 # The .changes brings in the package, its debug symbols and the build record.
-lintian --fail-on error,warning --display-info "$changes" >"$kept/lintian.txt" 2>&1 || status=$?
+lintian "${lintian_options[@]}" "$changes" >"$kept/lintian.txt" 2>&1 || status=$?
 sed 's/^/lintian: /' "$kept/lintian.txt"
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 echo "lintian ran in $((SECONDS - started)) s"
