@@ -27,16 +27,16 @@ cmake_packages=(
 # The Debian package and its debug symbols, beside the clone as dpkg-buildpackage leaves them.
 deb_files=("vantor-solitaire_*.deb" "vantor-solitaire-dbgsym_*.deb")
 
+known=(deb "${cmake_packages[@]%% *}")
 chosen=("$@")
-[ ${#chosen[@]} -gt 0 ] || chosen=(deb $(printf '%s\n' "${cmake_packages[@]}" | cut -d' ' -f1))
+[ ${#chosen[@]} -gt 0 ] || chosen=("${known[@]}")
 is_chosen() {
     local name
     for name in "${chosen[@]}"; do [ "$name" = "$1" ] && return 0; done
     return 1
 }
-known=" deb $(printf '%s ' "${cmake_packages[@]%% *}")"
 for name in "${chosen[@]}"; do
-    [[ $known == *" $name "* ]] || fail "no package is called $name (known:$known)"
+    [[ " ${known[*]} " == *" $name "* ]] || fail "no package is called $name (known: ${known[*]})"
 done
 
 cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
