@@ -145,9 +145,11 @@ if command -v diffoscope >/dev/null; then
     for name in "${differing[@]}"; do
         [ -e "$scratch/first/$name" ] && [ -e "$scratch/second/$name" ] || continue
         report=$kept/diffoscope-${name//\//-}.txt
-        diffoscope --no-progress --text "$report" "$kept/first/$name" "$kept/second/$name" >/dev/null 2>&1 || true
+        # Disassembling every library of a zip takes long: it stops going deeper after five minutes.
+        timeout 900 diffoscope --no-progress --timeout 300 --text "$report" \
+            "$kept/first/$name" "$kept/second/$name" >/dev/null 2>&1 || true
         echo "diffoscope on $name (the whole report: $report):"
-        head -n 60 "$report"
+        head -n 60 "$report" 2>/dev/null || echo "(diffoscope wrote no report)"
     done
 fi
 fail "the two builds differ in ${differing[*]}; both are kept in build/reproducible/"
