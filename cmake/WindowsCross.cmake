@@ -16,11 +16,8 @@ list(APPEND CMAKE_PREFIX_PATH ${VANTOR_QT_WINDOWS_REAL})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
-# What players get is the same bytes whoever builds the commit and wherever: the linker leaves the
-# time out of what it links (the packages are dated by packaging/windows/pe_dates.py), and no
-# folder of this machine is written into the code.
-add_link_options(-Wl,--no-insert-timestamp)
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+# What players get is the same bytes whoever builds the commit and whenever (the programs and
+# libraries are dated in packaging/windows/pe_dates.py).
 vantor_date_build_steps()
 
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)

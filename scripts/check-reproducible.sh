@@ -29,16 +29,16 @@ cmake_packages=(
 # The Debian package and its debug symbols, beside the clone as dpkg-buildpackage leaves them.
 deb_files=("vantor-solitaire_*.deb" "vantor-solitaire-dbgsym_*.deb")
 
+known=(deb "${cmake_packages[@]%% *}")
 chosen=("$@")
-[ ${#chosen[@]} -gt 0 ] || chosen=(deb $(printf '%s\n' "${cmake_packages[@]}" | cut -d' ' -f1))
+[ ${#chosen[@]} -gt 0 ] || chosen=("${known[@]}")
 is_chosen() {
     local name
     for name in "${chosen[@]}"; do [ "$name" = "$1" ] && return 0; done
     return 1
 }
-known=" deb $(printf '%s ' "${cmake_packages[@]%% *}")"
 for name in "${chosen[@]}"; do
-    [[ $known == *" $name "* ]] || fail "no package is called $name (known:$known)"
+    [[ " ${known[*]} " == *" $name "* ]] || fail "no package is called $name (known: ${known[*]})"
 done
 
 cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
@@ -147,9 +147,11 @@ if command -v diffoscope >/dev/null; then
     for name in "${differing[@]}"; do
         [ -e "$scratch/first/$name" ] && [ -e "$scratch/second/$name" ] || continue
         report=$kept/diffoscope-${name//\//-}.txt
-        diffoscope --no-progress --text "$report" "$kept/first/$name" "$kept/second/$name" >/dev/null 2>&1 || true
+        # Disassembling every library of a zip takes long: it stops going deeper after five minutes.
+        timeout 900 diffoscope --no-progress --timeout 300 --text "$report" \
+            "$kept/first/$name" "$kept/second/$name" >/dev/null 2>&1 || true
         echo "diffoscope on $name (the whole report: $report):"
-        head -n 60 "$report"
+        head -n 60 "$report" 2>/dev/null || echo "(diffoscope wrote no report)"
     done
 fi
 fail "the two builds differ in ${differing[*]}; both are kept in build/reproducible/"

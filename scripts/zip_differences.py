@@ -35,6 +35,8 @@ def differences(first, second):
             found.append(f"{name}: only in the second")
         else:
             kinds = [kind for kind in one[name] if one[name][kind] != two[name][kind]]
+            if "contents" in kinds and "compression" in kinds:
+                kinds.remove("compression")  # other contents compress to another size
             if kinds:
                 found.append(f"{name}: {', '.join(kinds)}")
     if not found and one_order != two_order:
