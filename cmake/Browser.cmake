@@ -9,7 +9,3 @@ vantor_date_build_steps()
 set(VANTOR_WEB_STAGE ${CMAKE_BINARY_DIR}/vantor-solitaire-${PROJECT_VERSION}-web)
 set(VANTOR_WEB_ZIP ${VANTOR_WEB_STAGE}.zip)
 
-# rcc writes each file's time into the program; the one date of the build stands for them all, so
-# that another clone, whose files bear other times, builds the same program.
-set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
-  "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VANTOR_SOURCE_DATE_EPOCH}")
