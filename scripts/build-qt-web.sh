@@ -48,37 +48,17 @@ configure=(
   -DBUILD_SHARED_LIBS=OFF
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
   -DCMAKE_TOOLCHAIN_FILE=$toolchain
-  # Debian's host tools are the same version; the build runs them.
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  -DQT_BUILD_BENCHMARKS=OFF
+  "${qt_host_tools[@]}"
   # The program carries Qt's source paths and its install prefix as text: they are made the same on
   # every machine, so that the same commit gives the same program.
   "-DCMAKE_C_FLAGS=-ffile-prefix-map=@WORK@=qt"
   "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=@WORK@=qt"
   -DCMAKE_INSTALL_PREFIX=/qt
-  # The modules the game does not use.
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_printsupport=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_testlib=OFF
-  -DFEATURE_xml=OFF
+  "${qt_unused_modules[@]}"
   -DFEATURE_accessibility=ON
   # The browser's platform plugin draws its windows through WebGL.
   -DFEATURE_opengl=ON
-  -DFEATURE_icu=OFF
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_jpeg=OFF
-  -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_jpeg=ON
-  -DFEATURE_gif=OFF
+  "${qt_bundled_libraries[@]}"
 )
 digest=$( { printf '%s\n' "$version" "$emscripten_version" "${configure[@]}"; } | sha256sum | cut -c1-12)
 qt_build "$cache/qt-$upstream-wasm-$digest" qt-web "Qt for the browser" "${configure[@]}"

@@ -25,20 +25,8 @@ configure=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++
-  # Debian's host tools are the same version; the cross build runs them.
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  -DQT_BUILD_BENCHMARKS=OFF
-  # The modules the game does not use.
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_printsupport=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_testlib=OFF
-  -DFEATURE_xml=OFF
+  "${qt_host_tools[@]}"
+  "${qt_unused_modules[@]}"
   -DFEATURE_vulkan=OFF
   -DFEATURE_accessibility=ON
   # Without direct2d the platform plugin fails to link (its DirectWrite font database needs it);
@@ -47,15 +35,7 @@ configure=(
   -DFEATURE_direct2d1_1=OFF
   # Debian's source drops the Wintab headers that tablet events need.
   -DFEATURE_tabletevent=OFF
-  -DFEATURE_icu=OFF
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_jpeg=OFF
-  -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_jpeg=ON
-  -DFEATURE_gif=OFF
+  "${qt_bundled_libraries[@]}"
 )
 digest=$( { printf '%s\n' "$version" "${configure[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
 qt_build "$cache/qt-$upstream-mingw-w64-$digest" qt-windows "Qt for Windows" \

@@ -12,6 +12,39 @@ fail() { echo "$name: $*" >&2; exit 1; }
 
 cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
 
+# What every recipe sets alike. Debian's host tools are the same version as the source, and the
+# build runs them; nothing but the libraries is built.
+qt_host_tools=(
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF
+)
+# The modules the game does not use.
+qt_unused_modules=(
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_testlib=OFF
+  -DFEATURE_xml=OFF
+)
+# The libraries Qt brings of its own, so that the program needs none of the target's; only the
+# JPEG reader, for the 2x art.
+qt_bundled_libraries=(
+  -DFEATURE_icu=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_jpeg=ON
+  -DFEATURE_gif=OFF
+)
+
 # Sets $version (Debian's, as apt knows it) and $upstream (Qt's own) from the host's Qt tools.
 qt_host_version() {
   version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null) ||
