@@ -10,8 +10,10 @@
 # process namespace of its own: whatever the way a run ends (a failed test, Ctrl-C, a kill), the
 # kernel ends every process of it and drops every mount it made.
 #
-# Usage: scripts/debian-root.sh [--suite SUITE] [--leave-out WORD]... [COMMIT]
+# Usage: scripts/debian-root.sh [--suite SUITE] [--leave-out WORD]... [--prepare] [COMMIT]
 #   COMMIT: what to test (default HEAD; the working tree's uncommitted changes are not tested)
+#   --prepare: only make the root and install what the test command needs in it (its first step),
+#              so that a later run starts at the build
 #   --suite SUITE: the release, as debootstrap names it (default trixie, Debian 13; bookworm is 12)
 #   --leave-out WORD: leave out the test command's steps that mention WORD (as scripts/test-command.sh)
 set -euo pipefail
@@ -38,13 +40,15 @@ if [ -z "${VANTOR_ROOT_NAMESPACE:-}" ]; then
 fi
 
 leave_out=()
+prepare=0
 commit=HEAD
 suite=trixie
 while [ $# -gt 0 ]; do
   case $1 in
     --leave-out) [ $# -ge 2 ] || fail "--leave-out needs a word"; leave_out+=(--leave-out "$2"); shift 2 ;;
     --suite) [ $# -ge 2 ] || fail "--suite needs a release name"; suite=$2; shift 2 ;;
-    -*) fail "usage: scripts/debian-root.sh [--suite SUITE] [--leave-out WORD]... [COMMIT]" ;;
+    --prepare) prepare=1; shift ;;
+    -*) fail "usage: scripts/debian-root.sh [--suite SUITE] [--leave-out WORD]... [--prepare] [COMMIT]" ;;
     *) commit=$1; shift ;;
   esac
 done
@@ -172,6 +176,12 @@ mkdir -p "$root/build"
 git clone --quiet --no-hardlinks "$repo" "$checkout"
 git -C "$checkout" checkout --quiet --detach "$commit"
 command=$("$checkout/scripts/test-command.sh" "${leave_out[@]}")
+what="the test command"
+if [ "$prepare" -eq 1 ]; then
+  command=${command%% && *}
+  [[ $command == scripts/install-deps.sh* ]] || fail "the test command does not start with scripts/install-deps.sh"
+  what="installing what it needs"
+fi
 echo "debian-root: testing $(git -C "$checkout" log -1 --format='%h %s') on Debian $(cat "$root/etc/debian_version")"
 echo "debian-root: $command"
 
@@ -181,7 +191,7 @@ status=0
 # a commit like the last one quick. A root made again starts with an empty cache.
 in_root "$root" CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache \
   bash -c "cd /build/vantor-solitaire && $command" || status=$?
-echo "debian-root: the test command $([ "$status" -eq 0 ] && echo passed || echo "failed ($status)") in $((SECONDS - started)) s"
+echo "debian-root: $what $([ "$status" -eq 0 ] && echo passed || echo "failed ($status)") in $((SECONDS - started)) s"
 # Drop the downloads no release still has; the rest serve the next root. A root made again today
 # is removed only now, as that takes minutes.
 in_root "$root" apt-get autoclean -qq >/dev/null 2>&1 || true

@@ -91,8 +91,16 @@ qt_show_failure() {
 qt_build() {
   local prefix=$1 link=$2 what=$3
   shift 3
+  # Two runs at once (CI starts one early, beside the test command) take turns: the second finds
+  # the first one's Qt made, or carries on from where it failed.
+  local work=$cache/.building-$(basename "$prefix") lock
+  mkdir -p "$cache"
+  exec {lock}>"$work.lock"
+  if ! flock -n "$lock"; then
+    echo "$name: another run is building this Qt; waiting for it" >&2
+    flock "$lock"
+  fi
   if [ ! -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-    local work=$cache/.building-$(basename "$prefix")
     mkdir -p "$work"
     qt_source_entry
     if [ ! -f "$work/fetched" ]; then
