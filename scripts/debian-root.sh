@@ -28,7 +28,7 @@ fail() { echo "debian-root: $*" >&2; exit 1; }
 if [ -z "${VANTOR_ROOT_NAMESPACE:-}" ]; then
   [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mounts)"
   for tool in debootstrap unshare setpriv flock chroot git; do
-    command -v "$tool" >/dev/null || fail "missing $tool (Debian: debootstrap, util-linux, coreutils, git)"
+    command -v "$tool" >/dev/null || fail "missing $tool: run scripts/install-deps.sh (it installs debootstrap)"
   done
   VANTOR_ROOT_NAMESPACE=1 setpriv --pdeathsig KILL \
     unshare --mount --propagation private --pid --fork --kill-child -- "$self" "$@" &

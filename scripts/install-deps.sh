@@ -25,6 +25,8 @@ packages=(
   emscripten chromium python3-websocket
   # Building every package twice in two settings: a clock moved on, another locale's source
   faketime locales
+  # The test command again on a fresh Debian system (scripts/debian-root.sh, as CI runs it)
+  debootstrap
 )
 
 if ! command -v apt-get >/dev/null; then
