@@ -1,6 +1,11 @@
 # vantor_install_notices(DESTINATION NAME=FILE ...): installs each FILE under DESTINATION as NAME.
 # For the licences of what a package carries besides the game, as Debian ships the sources they
 # were built from (their copyright files), which scripts/install-deps.sh installs.
+
+# Qt's, from the package of its tools: the library's package took another name on Debian 13
+# (libqt6core6t64), the tools' is named alike on every release, and both come from qt6-base.
+set(VANTOR_QT_NOTICE /usr/share/doc/qt6-base-dev-tools/copyright)
+
 function(vantor_install_notices destination)
   foreach(notice IN LISTS ARGN)
     string(REPLACE "=" ";" notice "${notice}")
