@@ -15,6 +15,8 @@ list(APPEND CMAKE_PREFIX_PATH ${VANTOR_QT_WINDOWS_REAL})
 # That Qt was built with Debian's own Qt tools of the same version, and runs them here.
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+# Debian's source keeps Qt 6.8's plugins from loading with their module; the folder ships them.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
 
 # What players get is the same bytes whoever builds the commit and whenever (the programs and
 # libraries are dated in packaging/windows/pe_dates.py).
