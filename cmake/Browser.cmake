@@ -4,6 +4,7 @@
 # Debian's source keeps Qt 6.8's plugins from loading with their module; the static program
 # needs them linked in (its platform plugin most of all).
 set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
+
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 vantor_host_tools(vantor-decode-pictures bin/vantor-decode-pictures picture-file tests/e2e/picture-file)
 # What players get is the same bytes whoever builds the commit, and when.
