@@ -23,13 +23,10 @@ endif()
 set(VANTOR_SOURCE_DATE_EPOCH ${epoch})
 unset(epoch)
 
-# vantor_date_build_steps(): for a build that makes what players download. Its own steps see
-# that date too: Qt's resource compiler writes each file's modification time into the program,
-# which in a fresh clone is when it was checked out, unless SOURCE_DATE_EPOCH names another. A
-# build folder kept across commits configures again when HEAD moves, to take the new commit's.
-function(vantor_date_build_steps)
-  set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
-    "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VANTOR_SOURCE_DATE_EPOCH}")
+# vantor_follow_commit(): for a build that makes what players download, whose files carry that
+# date: a build folder kept across commits configures again when HEAD moves, to take the new
+# commit's.
+function(vantor_follow_commit)
   if(EXISTS "${vantor_head_log}")
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${vantor_head_log})
   endif()

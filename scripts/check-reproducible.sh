@@ -7,8 +7,8 @@
 # and shows how with diffoscope where it is installed; the files of both builds are then kept in
 # build/reproducible/.
 #
-# The Qt builds are taken from the cache as they are. Names as arguments (windows, web, deb) check
-# only those packages. Needs what scripts/install-deps.sh installs.
+# The Qt builds are taken from the cache as they are (scripts/build-qt.sh). Names as arguments
+# (windows, web, deb) check only those packages. Needs what scripts/install-deps.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -19,17 +19,12 @@ fail() {
     exit 1
 }
 
-# What players get from a CMake preset, one line each: the preset, the target that makes it, the
-# Qt it takes from the cache (scripts/build-<that name>.sh builds it), and the files, in the
-# preset's build folder.
-cmake_packages=(
-    "windows packages qt-windows vantor-solitaire-*-win64.zip vantor-solitaire-*-setup.exe SHA256SUMS"
-    "web packages qt-web vantor-solitaire-*-web.zip SHA256SUMS"
-)
-# The Debian package and its debug symbols, beside the clone as dpkg-buildpackage leaves them.
+# The presets that make what players get; each build's SHA256SUMS names what it made. Beside them
+# the Debian package and its debug symbols, as dpkg-buildpackage leaves them beside the clone.
+presets=(windows web)
 deb_files=("vantor-solitaire_*.deb" "vantor-solitaire-dbgsym_*.deb")
 
-known=(deb "${cmake_packages[@]%% *}")
+known=(deb "${presets[@]}")
 chosen=("$@")
 [ ${#chosen[@]} -gt 0 ] || chosen=("${known[@]}")
 is_chosen() {
@@ -41,13 +36,6 @@ for name in "${chosen[@]}"; do
     [[ " ${known[*]} " == *" $name "* ]] || fail "no package is called $name (known: ${known[*]})"
 done
 
-cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
-for entry in "${cmake_packages[@]}"; do
-    read -r preset _ qt _ <<<"$entry"
-    is_chosen "$preset" || continue
-    [ -f "$cache/$qt/lib/cmake/Qt6/Qt6Config.cmake" ] ||
-        fail "no Qt in $cache/$qt for the $preset preset: run scripts/build-$qt.sh first (once; it keeps what it builds)"
-done
 for tool in git cmake dpkg-buildpackage localedef python3; do
     command -v "$tool" >/dev/null || fail "missing $tool: run scripts/install-deps.sh"
 done
@@ -69,24 +57,22 @@ localedef -i et_EE -f UTF-8 "$scratch/locales/et_EE.UTF-8" ||
 # build_all NAME CLONE: clones the commit into CLONE, builds every chosen package there (logs in
 # build/reproducible/NAME-*.log) and gathers the files in $scratch/NAME/<package>/.
 build_all() {
-    local name=$1 clone=$2 out=$scratch/$1 entry preset target rest patterns pattern files
+    local name=$1 clone=$2 out=$scratch/$1 preset pattern files file
     mkdir -p "$out" "$(dirname "$clone")"
     git clone --quiet --no-checkout "$source" "$clone"
     git -C "$clone" checkout --quiet --detach "$commit"
     shopt -s nullglob
-    for entry in "${cmake_packages[@]}"; do
-        read -r preset target _ rest <<<"$entry"
-        read -ra patterns <<<"$rest"
+    for preset in "${presets[@]}"; do
         is_chosen "$preset" || continue
-        local log=$kept/$name-$preset.log
-        (cd "$clone" && cmake --preset "$preset" && cmake --build --preset "$preset" --target "$target") \
+        local log=$kept/$name-$preset.log built=$clone/build/$preset
+        (cd "$clone" && cmake --preset "$preset" && cmake --build --preset "$preset" --target packages) \
             >"$log" 2>&1 || { tail -n 40 "$log"; fail "the $name build of the $preset preset (log: $log)"; }
-        for pattern in "${patterns[@]}"; do
-            files=("$clone/build/$preset/"$pattern)
-            [ ${#files[@]} -gt 0 ] || fail "the $name build of the $preset preset made no $pattern"
-            mkdir -p "$out/$preset"
-            cp "${files[@]}" "$out/$preset/"
-        done
+        [ -s "$built/SHA256SUMS" ] || fail "the $name build of the $preset preset wrote no SHA256SUMS"
+        mkdir -p "$out/$preset"
+        cp "$built/SHA256SUMS" "$out/$preset/"
+        while read -r _ file; do
+            cp "$built/$file" "$out/$preset/"
+        done <"$built/SHA256SUMS"
     done
     if is_chosen deb; then
         local log=$kept/$name-deb.log
@@ -131,7 +117,7 @@ for name in "${names[@]}"; do
         differing+=("$name")
     elif ! cmp -s "$scratch/first/$name" "$scratch/second/$name"; then
         echo "DIFFERS: $name"
-        [[ $name != *.zip ]] || python3 scripts/zip_differences.py "$scratch/first/$name" "$scratch/second/$name" |
+        [[ $name != *.zip ]] || python3 packaging/zip_differences.py "$scratch/first/$name" "$scratch/second/$name" |
             sed 's/^/    /'
         differing+=("$name")
     fi

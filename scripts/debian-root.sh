@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the README's test command on a fresh Debian system (Debian 13 unless told otherwise): a root
-# made by debootstrap and kept in the cache, into which the commit under test is cloned anew each
-# run. Needs root, debootstrap and the network to Debian's archive.
+# Runs the test command (scripts/install-deps.sh, then scripts/test-all.sh) on a fresh Debian
+# system (Debian 13 unless told otherwise): a root made by debootstrap and kept in the cache, into
+# which the commit under test is cloned anew each run. Needs root, debootstrap and the network to
+# Debian's archive.
 #
 # The root is made again when its packages are out of date or this recipe changed; it is made in a
 # temporary folder and renamed only once complete, so an interrupted run never leaves a half-made
@@ -10,12 +11,12 @@
 # process namespace of its own: whatever the way a run ends (a failed test, Ctrl-C, a kill), the
 # kernel ends every process of it and drops every mount it made.
 #
-# Usage: scripts/debian-root.sh [--suite SUITE] [--leave-out WORD]... [--prepare] [COMMIT]
+# Usage: scripts/debian-root.sh [--suite SUITE] [--only STEP]... [--leave-out STEP]... [--prepare] [COMMIT]
 #   COMMIT: what to test (default HEAD; the working tree's uncommitted changes are not tested)
-#   --prepare: only make the root and install what the test command needs in it (its first step),
-#              so that a later run starts at the build
+#   --prepare: only make the root and install what the test command needs in it, so that a later
+#              run starts at the build
 #   --suite SUITE: the release, as debootstrap names it (default trixie, Debian 13; bookworm is 12)
-#   --leave-out WORD: leave out the test command's steps that mention WORD (as scripts/test-command.sh)
+#   --only, --leave-out STEP: handed to scripts/test-all.sh
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -39,34 +40,29 @@ if [ -z "${VANTOR_ROOT_NAMESPACE:-}" ]; then
   exit $?
 fi
 
-leave_out=()
+steps=()
 prepare=0
 commit=HEAD
 suite=trixie
 while [ $# -gt 0 ]; do
   case $1 in
-    --leave-out) [ $# -ge 2 ] || fail "--leave-out needs a word"; leave_out+=(--leave-out "$2"); shift 2 ;;
+    --only|--leave-out) [[ ${2:-} =~ ^[a-z0-9-]+$ ]] || fail "$1 needs a step's name"; steps+=("$1" "$2"); shift 2 ;;
     --suite) [ $# -ge 2 ] || fail "--suite needs a release name"; suite=$2; shift 2 ;;
     --prepare) prepare=1; shift ;;
-    -*) fail "usage: scripts/debian-root.sh [--suite SUITE] [--leave-out WORD]... [--prepare] [COMMIT]" ;;
+    -*) fail "usage: scripts/debian-root.sh [--suite SUITE] [--only STEP]... [--leave-out STEP]... [--prepare] [COMMIT]" ;;
     *) commit=$1; shift ;;
   esac
 done
 [[ $suite =~ ^[a-z]+$ ]] || fail "a release is named by a word such as trixie, not '$suite'"
 commit=$(git -C "$repo" rev-parse --verify "$commit^{commit}") || fail "no commit $commit here"
 
-cache=${VANTOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantor}
+source "$repo/scripts/lib/cache.sh"
 mirror=${VANTOR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 root=$cache/debian-$suite-root
 # Downloaded packages outlive a root, so one made again fetches only what changed.
 debs=$cache/debian-$suite-debs
-mkdir -p "$cache" "$debs/partial"
-
-exec 9>"$root.lock"
-if ! flock -n 9; then
-  echo "debian-root: another run is using the root; waiting for it" >&2
-  flock 9
-fi
+mkdir -p "$debs/partial"
+take_turns "debian-$suite-root" debian-root
 
 run_started=$SECONDS
 
@@ -169,17 +165,16 @@ else
 fi
 mount_root "$root"
 
-# The commit, cloned anew, and the command of its own README.
+# The commit, cloned anew, and its own test command.
 checkout=$root/build/vantor-solitaire
 remove_tree "$root/build"
 mkdir -p "$root/build"
 git clone --quiet --no-hardlinks "$repo" "$checkout"
 git -C "$checkout" checkout --quiet --detach "$commit"
-command=$("$checkout/scripts/test-command.sh" "${leave_out[@]}")
+command="scripts/install-deps.sh && scripts/test-all.sh ${steps[*]}"
 what="the test command"
 if [ "$prepare" -eq 1 ]; then
-  command=${command%% && *}
-  [[ $command == scripts/install-deps.sh* ]] || fail "the test command does not start with scripts/install-deps.sh"
+  command=scripts/install-deps.sh
   what="installing what it needs"
 fi
 echo "debian-root: testing $(git -C "$checkout" log -1 --format='%h %s') on Debian $(cat "$root/etc/debian_version")"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the game needs on Debian 12 or 13: what the game's
 # own build needs, as debian/control lists it for the package, and what the tests, the
-# benchmarks, the fuzzer and the package check need beyond that. Names no compiler version: the
-# defaults of the running release come with it. Idempotent; needs root.
+# benchmarks, the fuzzer and the package check need beyond that; and a source entry beside each of
+# apt's own, from which scripts/build-qt.sh fetches Debian's Qt. Names no compiler version: the
+# defaults of the running release come with it. The only script that changes the machine;
+# idempotent; needs root.
 #
 # On a release that lacks some of these packages it installs the rest, names what it could not
 # find and fails; on a system without apt-get it installs nothing and names what is needed.
@@ -49,13 +51,33 @@ for package in "${packages[@]}"; do
 done
 build_depends_met=0
 command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps >/dev/null 2>&1 && build_depends_met=1
-[ ${#missing[@]} -eq 0 ] && [ "$build_depends_met" -eq 1 ] && exit 0
+source_entry=0
+apt-get source --print-uris qt6-base >/dev/null 2>&1 && source_entry=1
+[ ${#missing[@]} -eq 0 ] && [ "$build_depends_met" -eq 1 ] && [ "$source_entry" -eq 1 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 # Waits for another apt (an unattended upgrade, say) rather than failing.
 apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900)
+if [ "$source_entry" -eq 0 ]; then
+  # A deb-src entry mirroring every deb entry that apt has.
+  added=/etc/apt/sources.list.d/vantor-deb-src
+  for list in /etc/apt/sources.list.d/*.sources; do
+    if [ -f "$list" ] && [ "$list" != "$added.sources" ]; then
+      sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$list"
+      echo
+    fi
+  done | "${sudo[@]}" tee "$added.sources" >/dev/null
+  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    if [ -f "$list" ] && [ "$list" != "$added.list" ]; then
+      sed -n 's/^deb \(.*\)$/deb-src \1/p' "$list"
+    fi
+  done | "${sudo[@]}" tee "$added.list" >/dev/null
+  for file in "$added.sources" "$added.list"; do
+    if [ ! -s "$file" ]; then "${sudo[@]}" rm -f "$file"; fi
+  done
+fi
 "${apt[@]}" update -qq
 
 # A release that lacks a package still gets the rest; what it lacks is named at the end.
@@ -78,6 +100,10 @@ if [ ${#unavailable[@]} -gt 0 ]; then
 fi
 if [ "$build_depends_met" -eq 0 ] && ! "${apt[@]}" build-dep -y -qq --no-install-recommends ./; then
   echo "install-deps: the game's build dependencies (debian/control) could not all be installed" >&2
+  status=1
+fi
+if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+  echo "install-deps: no source entry of apt reaches qt6-base, which scripts/build-qt.sh fetches" >&2
   status=1
 fi
 exit "$status"

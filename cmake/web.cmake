@@ -1,0 +1,13 @@
+# What a build for the browser from this machine needs beyond its toolchain
+# (cmake/prebuilt-qt.cmake): the build's helper programs built for this machine, and the names of
+# what a player is handed.
+
+include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
+vantor_host_tools(vantor-decode-pictures bin/vantor-decode-pictures picture-file tests/e2e/picture-file)
+# What players get is dated by the commit.
+vantor_follow_commit()
+
+# The folder a web server serves as it is, and that folder zipped, with its digest beside it.
+set(VANTOR_WEB_STAGE ${CMAKE_BINARY_DIR}/vantor-solitaire-${PROJECT_VERSION}-web)
+set(VANTOR_WEB_ZIP ${VANTOR_WEB_STAGE}.zip)
+
