@@ -5,6 +5,7 @@
 #
 # With --toolchain it builds nothing: it prints the toolchain file of the Qt that the recipe makes,
 # or says what to run when that Qt is not built yet. The preset asks it so (cmake/prebuilt-qt.cmake).
+# Qt for the browser is built in Debian 13 whatever the system (scripts/lib/web-release.sh).
 # Two runs for one platform take turns; the second finds the first one's Qt made, or carries on
 # from where it failed.
 #
@@ -21,10 +22,16 @@ if [ "${1:-}" = --toolchain ]; then
 fi
 [ $# -eq 1 ] || usage
 platform=$1
-[ -f "scripts/lib/qt-$platform.sh" ] || usage
+[[ $platform =~ ^(windows|web)$ ]] || usage
 name="build-qt $platform"
 fail() { echo "$name: $*" >&2; exit 1; }
 
+if [ "$platform" = web ]; then
+  source scripts/lib/web-release.sh
+  [ "$build" -eq 1 ] || is_web_release ||
+    fail "the game for the browser is built in Debian 13 on this system: run scripts/build-web.sh"
+  in_web_release "$name" scripts/build-qt.sh web
+fi
 source scripts/lib/cache.sh
 source scripts/lib/qt.sh
 source "scripts/lib/qt-$platform.sh"

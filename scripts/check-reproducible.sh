@@ -5,14 +5,13 @@
 # names and lengths; the second runs in another time zone, locale and umask, with a clock a year
 # and a month ahead. On a difference it names the files that differ (and the entries of a zip),
 # and shows how with diffoscope where it is installed; the files of both builds are then kept in
-# build/reproducible/.
+# build/reproducible/PACKAGES/.
 #
 # The Qt builds are taken from the cache as they are (scripts/build-qt.sh). Names as arguments
 # (windows, web, deb) check only those packages. Needs what scripts/install-deps.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
-kept=$source/build/reproducible
 
 fail() {
     echo "FAIL: $*" >&2
@@ -35,6 +34,19 @@ is_chosen() {
 for name in "${chosen[@]}"; do
     [[ " ${known[*]} " == *" $name "* ]] || fail "no package is called $name (known: ${known[*]})"
 done
+kept=$source/build/reproducible/$(IFS=-; echo "${chosen[*]}")
+
+# The browser's zip is built in Debian 13 (scripts/lib/web-release.sh): on another release it is
+# checked there, after the rest here.
+source scripts/lib/web-release.sh
+if is_chosen web && ! is_web_release; then
+    others=()
+    for name in "${chosen[@]}"; do
+        [ "$name" = web ] || others+=("$name")
+    done
+    [ ${#others[@]} -eq 0 ] || scripts/check-reproducible.sh "${others[@]}"
+    in_web_release check-reproducible scripts/check-reproducible.sh web
+fi
 
 for tool in git cmake dpkg-buildpackage localedef python3; do
     command -v "$tool" >/dev/null || fail "missing $tool: run scripts/install-deps.sh"

@@ -11,12 +11,18 @@
 # process namespace of its own: whatever the way a run ends (a failed test, Ctrl-C, a kill), the
 # kernel ends every process of it and drops every mount it made.
 #
+# The scripts that build the game for the browser run themselves here through --here: the browser's
+# toolchain is Debian 13's, whatever the release of the machine.
+#
 # Usage: scripts/debian-root.sh [--suite SUITE] [--only STEP]... [--leave-out STEP]... [--prepare] [COMMIT]
+#        scripts/debian-root.sh [--suite SUITE] --here COMMAND...
 #   COMMIT: what to test (default HEAD; the working tree's uncommitted changes are not tested)
 #   --prepare: only make the root and install what the test command needs in it, so that a later
 #              run starts at the build
 #   --suite SUITE: the release, as debootstrap names it (default trixie, Debian 13; bookworm is 12)
 #   --only, --leave-out STEP: handed to scripts/test-all.sh
+#   --here COMMAND...: run COMMAND, after scripts/install-deps.sh, in this working tree itself (not
+#                      a clone), so that what it builds lands here
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -41,6 +47,7 @@ if [ -z "${VANTOR_ROOT_NAMESPACE:-}" ]; then
 fi
 
 steps=()
+here=()
 prepare=0
 commit=HEAD
 suite=trixie
@@ -49,6 +56,7 @@ while [ $# -gt 0 ]; do
     --only|--leave-out) [[ ${2:-} =~ ^[a-z0-9-]+$ ]] || fail "$1 needs a step's name"; steps+=("$1" "$2"); shift 2 ;;
     --suite) [ $# -ge 2 ] || fail "--suite needs a release name"; suite=$2; shift 2 ;;
     --prepare) prepare=1; shift ;;
+    --here) shift; [ $# -gt 0 ] || fail "--here needs a command"; here=("$@"); break ;;
     -*) fail "usage: scripts/debian-root.sh [--suite SUITE] [--only STEP]... [--leave-out STEP]... [--prepare] [COMMIT]" ;;
     *) commit=$1; shift ;;
   esac
@@ -61,7 +69,9 @@ mirror=${VANTOR_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 root=$cache/debian-$suite-root
 # Downloaded packages outlive a root, so one made again fetches only what changed.
 debs=$cache/debian-$suite-debs
-mkdir -p "$debs/partial"
+# What the root's own runs keep in their cache (the browser's Qt, most of all) outlives a root too.
+kept=$cache/debian-$suite-cache
+mkdir -p "$debs/partial" "$kept"
 take_turns "debian-$suite-root" debian-root
 
 run_started=$SECONDS
@@ -78,6 +88,8 @@ mount_root() {
   mount -t tmpfs -o mode=1777 tmpfs "$target/dev/shm"
   mount -t tmpfs -o mode=1777 tmpfs "$target/tmp"
   mount --bind "$debs" "$target/var/cache/apt/archives"
+  mkdir -p "$target/root/.cache/vantor"
+  mount --bind "$kept" "$target/root/.cache/vantor"
   cp -L /etc/resolv.conf "$target/etc/resolv.conf"
 }
 in_root() {
@@ -165,19 +177,26 @@ else
 fi
 mount_root "$root"
 
-# The commit, cloned anew, and its own test command.
+# The commit, cloned anew, and its own test command; or this working tree and the command given.
 checkout=$root/build/vantor-solitaire
 remove_tree "$root/build"
-mkdir -p "$root/build"
-git clone --quiet --no-hardlinks "$repo" "$checkout"
-git -C "$checkout" checkout --quiet --detach "$commit"
-command="scripts/install-deps.sh && scripts/test-all.sh ${steps[*]}"
-what="the test command"
-if [ "$prepare" -eq 1 ]; then
-  command=scripts/install-deps.sh
-  what="installing what it needs"
+mkdir -p "$checkout"
+if [ ${#here[@]} -gt 0 ]; then
+  mount --bind "$repo" "$checkout"
+  command="scripts/install-deps.sh && $(printf '%q ' "${here[@]}")"
+  what="$(printf '%s ' "${here[@]}")"
+  echo "debian-root: in this working tree on Debian $(cat "$root/etc/debian_version")"
+else
+  git clone --quiet --no-hardlinks "$repo" "$checkout"
+  git -C "$checkout" checkout --quiet --detach "$commit"
+  command="scripts/install-deps.sh && scripts/test-all.sh ${steps[*]}"
+  what="the test command"
+  if [ "$prepare" -eq 1 ]; then
+    command=scripts/install-deps.sh
+    what="installing what it needs"
+  fi
+  echo "debian-root: testing $(git -C "$checkout" log -1 --format='%h %s') on Debian $(cat "$root/etc/debian_version")"
 fi
-echo "debian-root: testing $(git -C "$checkout" log -1 --format='%h %s') on Debian $(cat "$root/etc/debian_version")"
 echo "debian-root: $command"
 
 started=$SECONDS

@@ -18,8 +18,8 @@ steps=(
   "package       the Debian package built from a clean clone, checked by lintian, unpacked and started"
   "qt-windows    Qt for Windows built from Debian's source, once (kept in the cache)"
   "windows       the Windows game cross-built, its tests, window and installer under Wine"
-  "qt-web        Qt for the browser built from Debian's source, once (kept in the cache)"
-  "web           the game for the browser, played in headless Chromium"
+  "qt-web        Qt for the browser built from Debian 13's source, once (kept in the cache)"
+  "web           the game for the browser, played in headless Chromium by mouse, touch and its accessibility tree"
   "reproducible  every package built twice more, in other folders, time zone, locale and clock: the same bytes"
 )
 
@@ -31,7 +31,7 @@ step_package() { scripts/check-package.sh; }
 step_qt-windows() { scripts/build-qt.sh windows; }
 step_windows() { cmake --workflow --preset windows-check; }
 step_qt-web() { scripts/build-qt.sh web; }
-step_web() { cmake --workflow --preset web-check; }
+step_web() { scripts/build-web.sh web-check; }
 step_reproducible() { scripts/check-reproducible.sh; }
 
 names=("${steps[@]%% *}")

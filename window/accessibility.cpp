@@ -5,6 +5,7 @@
 #include "status_line.h"
 
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include <stdexcept>
@@ -128,7 +129,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 
 void renewAccessibleObject(QWidget& control)
 {
-    if (!QAccessible::isActive())
+    // The browser's elements are Qt's own, which keeps no states a reader read; a renewed object
+    // would leave its old element behind, read as a second control.
+    if (!QAccessible::isActive() || QGuiApplication::platformName() == QLatin1String("wasm"))
         return;
     QAccessibleInterface* old = QAccessible::queryAccessibleInterface(&control);
     if (old == nullptr)

@@ -13,10 +13,10 @@ namespace vantor {
 // Teaches Qt's accessibility those interfaces; later calls do nothing. GUI thread only.
 void installAccessibleInterfaces();
 
-// To be called just before a hidden control shows: it gets a fresh accessible object. A screen
-// reader's client keeps the states it read of an object and, as the object shows, sets only its
-// "showing" state again, not "visible": a control it read while hidden would stay invisible to the
-// reader's review for good.
+// To be called just before a hidden control shows: it gets a fresh accessible object, but in a
+// browser. A screen reader's client on the desktop keeps the states it read of an object and, as
+// the object shows, sets only its "showing" state again, not "visible": a control it read while
+// hidden would stay invisible to the reader's review for good.
 void renewAccessibleObject(QWidget& control);
 
 } // namespace vantor

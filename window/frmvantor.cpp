@@ -74,8 +74,11 @@ template <typename Handler> void frmvantor::hand(Handler handler, std::optional<
     // The controls last applied are the controls as they stood before the event.
     const std::string news = announcement({before, m_applied}, m_game, clickedSlot);
     sync();
-    if (!news.empty())
+    if (!news.empty()) {
         m_statusLine.say(toQString(news));
+        m_liveRegion.add(toQString(news));
+    }
+    m_liveRegion.tell();
 }
 
 frmvantor::frmvantor(Uniform uniform, MonotonicClock clock, QWidget* parent)
@@ -227,6 +230,8 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
         control.setEnabled(after.enabled);
     if (changed(&ControlView::shown))
         control.setVisible(after.shown);
+    if (layout.announced && after.shown && (before == nullptr || !before->shown))
+        m_liveRegion.add(toQString(after.caption));
 }
 
 // A timer that a handler stopped and started again counts one more start: it begins a whole

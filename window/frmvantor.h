@@ -6,6 +6,7 @@
 #include "draw_ticks.h"
 #include "game.h"
 #include "layout.h"
+#include "live_region.h"
 #include "status_line.h"
 #include "uniform.h"
 
@@ -71,6 +72,7 @@ private:
 
     DrawTicks m_drawTicks;
     StatusLine m_statusLine;
+    LiveRegion m_liveRegion;
     // The countdown and the two messages' timers, by their names; they run only while the game
     // says so.
     static constexpr std::array kWokenTimers{Timer::Timer2, Timer::Timer3, Timer::Timer4};

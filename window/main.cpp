@@ -3,6 +3,7 @@
 #include "pictures.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 namespace {
 
@@ -11,10 +12,14 @@ namespace {
 // window manager frames it as any other window.
 void showOnPlatform(vantor::frmvantor& window)
 {
-    if (QGuiApplication::platformName() == QLatin1String("wasm"))
+    if (QGuiApplication::platformName() == QLatin1String("wasm")) {
+        // Qt's accessibility in a browser warns, as it describes the table, that the application
+        // has no window, which an application never has.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.accessibility.warning=false"));
         window.showFullScreen();
-    else
+    } else {
         window.show();
+    }
 }
 
 } // namespace

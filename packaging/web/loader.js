@@ -1,15 +1,19 @@
 // Starts the game in the page. Until the program runs, the notice covers the table: it shows how
 // much of the program has arrived, or says in a sentence what this browser lacks. Clicks and keys
-// meanwhile land on the notice, not in the game. Nothing is stored and nothing is fetched from
-// anywhere but the folder this page came from.
+// meanwhile land on the notice, not in the game. Once it runs, a screen reader reads the table's
+// controls and hears the game's news (#news), and the game's keys reach it wherever the page's
+// focus is. Nothing is stored and nothing is fetched from anywhere but the folder this page came
+// from.
 "use strict";
 
 (function () {
-  const canvas = document.getElementById("screen");
+  const screen = document.getElementById("screen");
   const notice = document.getElementById("notice");
   const message = document.getElementById("message");
   const progress = document.getElementById("progress");
   const program = "vantor-solitaire";
+  // The function that makes the program, which Qt names after it.
+  const entry = "vantor_solitaire_entry";
 
   function say(sentence) {
     message.textContent = sentence;
@@ -71,13 +75,47 @@
     });
   }
 
+  // Qt's browser plugin shows the table to assistive technology only once its own hidden "Enable
+  // Screen Reader" button is pressed; every player has it from the start.
+  function readableByScreenReaders(table) {
+    const button = table.querySelector("button.hidden-visually-read-by-screen-reader");
+    if (button !== null)
+      button.click();
+  }
+
+  // The game's keys reach it wherever the page's focus is: Qt hears them only on its window, which
+  // a click on the page's margin takes the focus from.
+  function keysReachTheGame(table) {
+    for (const type of ["keydown", "keyup"]) {
+      document.addEventListener(type, function (event) {
+        if (screen.contains(event.target))
+          return;
+        const taken = !table.querySelector(".qt-window-content").dispatchEvent(new KeyboardEvent(type, event));
+        if (taken)
+          event.preventDefault();
+      });
+    }
+  }
+
+  // Qt writes the names of the table's controls into the page as HTML; a name is only ever text.
+  function namesAreText() {
+    const innerHTML = Object.getOwnPropertyDescriptor(Element.prototype, "innerHTML");
+    Object.defineProperty(Element.prototype, "innerHTML", {
+      configurable: innerHTML.configurable,
+      enumerable: innerHTML.enumerable,
+      get: innerHTML.get,
+      set: function (text) { this.textContent = text; },
+    });
+  }
+
   async function start() {
     const [bytes] = await Promise.all([download(program + ".wasm"), runScript(program + ".js")]);
     message.textContent = "Vantor Solitaire II is starting.";
     const compiled = await WebAssembly.compile(bytes);
-    // The settings Qt reads from the module: the canvas to draw in, as its one screen.
-    await createQtAppInstance({
-      qtContainerElements: [canvas],
+    namesAreText();
+    // The settings Qt reads from the module: the element to lay the table in, as its one screen.
+    await window[entry]({
+      qtContainerElements: [screen],
       qtFontDpi: 96,
       instantiateWasm: function (imports, ready) {
         WebAssembly.instantiate(compiled, imports).then(function (instance) { ready(instance, compiled); });
@@ -88,7 +126,13 @@
       onAbort: function (reason) { stopped(reason); },
     });
     notice.hidden = true;
-    canvas.focus();
+    // Qt's window lies in a shadow tree of its own inside the screen.
+    const table = screen.querySelector("#qt-shadow-container").shadowRoot;
+    readableByScreenReaders(table);
+    keysReachTheGame(table);
+    // Qt's hidden field for typing into a widget that takes text, which the game has none of.
+    for (const field of document.querySelectorAll("body > input"))
+      field.setAttribute("aria-hidden", "true");
   }
 
   function stopped(reason) {

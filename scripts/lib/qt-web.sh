@@ -1,9 +1,9 @@
 # Sourced by scripts/build-qt.sh: the recipe of Qt for the web preset.
 #
 # Qt for WebAssembly, compiled by Debian's own emscripten: statically, with only what the game uses
-# (Core, Gui and Widgets, the browser's platform plugin and the JPEG reader for the 2x art). The
-# pair tested is Debian 12's: qt6-base 6.4.2 with emscripten 3.1.6. Elsewhere the same recipe is
-# tried with the versions the system has.
+# (Core, Gui and Widgets, the browser's platform plugin and the JPEG reader for the 2x art). Built
+# in Debian 13 whatever the system (scripts/lib/web-release.sh): qt6-base 6.8.2 with emscripten
+# 3.1.69.
 
 emscripten=/usr/share/emscripten
 qt_tools=(emcc em++ emar emranlib node)
@@ -15,9 +15,6 @@ qt_recipe() {
   [ -f "$emscripten/cmake/Modules/Platform/Emscripten.cmake" ] && [ -f "$emscripten/emscripten-version.txt" ] ||
     fail "missing Debian's emscripten in $emscripten: run scripts/install-deps.sh"
   emscripten_version=$(tr -d '"\n' < "$emscripten/emscripten-version.txt")
-  if [ "$upstream" != 6.4.2 ] || [ "$emscripten_version" != 3.1.6 ]; then
-    echo "$name: trying Qt $upstream with emscripten $emscripten_version; the pair tested is Debian 12's, Qt 6.4.2 with emscripten 3.1.6" >&2
-  fi
   configure=(
     -G Ninja
     -DCMAKE_BUILD_TYPE=Release

@@ -72,14 +72,15 @@ qt_build() {
     fail "apt has no source entry for qt6-base $version: run scripts/install-deps.sh, which adds one"
   if [ ! -f "$work/fetched" ]; then
     echo "$name: fetching qt6-base $version" >&2
-    rm -rf "${work:?}"/*
-    (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>"$work/fetch.log") ||
+    rm -rf "$work/source"
+    mkdir "$work/source"
+    (cd "$work/source" && apt-get source -qq "qt6-base=$version" >/dev/null 2>"$work/fetch.log") ||
       { cat "$work/fetch.log" >&2; fail "apt-get source qt6-base=$version failed"; }
     touch "$work/fetched"
   fi
   local source_dir
-  source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-  [ -n "$source_dir" ] || fail "apt-get source left no qt6-base folder in $work"
+  source_dir=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+  [ -n "$source_dir" ] || fail "apt-get source left no qt6-base folder in $work/source"
 
   local partial=$prefix.partial
   if [ ! -f "$work/build/build.ninja" ]; then
