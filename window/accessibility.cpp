@@ -129,9 +129,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 
 void renewAccessibleObject(QWidget& control)
 {
-    // The browser's elements are Qt's own, which keeps no states a reader read; a renewed object
-    // would leave its old element behind, read as a second control.
-    if (!QAccessible::isActive() || QGuiApplication::platformName() == QLatin1String("wasm"))
+    if (!QAccessible::isActive())
         return;
     QAccessibleInterface* old = QAccessible::queryAccessibleInterface(&control);
     if (old == nullptr)
@@ -141,6 +139,17 @@ void renewAccessibleObject(QWidget& control)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     QAccessibleEvent made(&control, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&made);
+}
+
+void placeAccessibleObject(QWidget& control)
+{
+    // Qt's accessibility in a browser places a control's element as the control shows, and only
+    // then: telling it the moved control shows has it placed anew. (It hears of every event,
+    // though it never counts as active.)
+    if (QGuiApplication::platformName() != QLatin1String("wasm") || !control.isVisible())
+        return;
+    QAccessibleEvent shown(&control, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void installAccessibleInterfaces()

@@ -13,10 +13,15 @@ namespace vantor {
 // Teaches Qt's accessibility those interfaces; later calls do nothing. GUI thread only.
 void installAccessibleInterfaces();
 
-// To be called just before a hidden control shows: it gets a fresh accessible object, but in a
-// browser. A screen reader's client on the desktop keeps the states it read of an object and, as
-// the object shows, sets only its "showing" state again, not "visible": a control it read while
-// hidden would stay invisible to the reader's review for good.
+// To be called just before a hidden control shows: it gets a fresh accessible object. A screen
+// reader's client keeps the states it read of an object and, as the object shows, sets only its
+// "showing" state again, not "visible": a control it read while hidden would stay invisible to the
+// reader's review for good. (In a browser Qt's accessibility never counts as active, and a control
+// keeps its object: a new one would leave its element behind.)
 void renewAccessibleObject(QWidget& control);
+
+// To be called just after a shown control moved: where a screen reader's element for it stands
+// follows it.
+void placeAccessibleObject(QWidget& control);
 
 } // namespace vantor

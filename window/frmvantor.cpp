@@ -224,8 +224,10 @@ void frmvantor::setView(std::size_t row, const ControlView* before, const Contro
         control.setAccessibleName(spoken.name);
         control.setAccessibleDescription(spoken.description);
     }
-    if (changed(&ControlView::left) || changed(&ControlView::top))
+    if (changed(&ControlView::left) || changed(&ControlView::top)) {
         control.move(toPixels(after.left), toPixels(after.top));
+        placeAccessibleObject(control);
+    }
     if (changed(&ControlView::enabled))
         control.setEnabled(after.enabled);
     if (changed(&ControlView::shown))

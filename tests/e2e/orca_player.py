@@ -121,14 +121,15 @@ class Ears:
         self.said.clear()
 
     def wait_for(self, what, pattern, reviewed=False):
-        """The first thing said since the last forget() that matches, or Failure."""
+        """The first thing said since the last forget() that matches, or Failure; said by a review
+        command or not, as asked (None: either)."""
         wanted = re.compile(pattern)
         deadline = time.monotonic() + PATIENCE
         while True:
             self._read()
             for said, by_review in self.said:
                 match = wanted.search(said)
-                if match and by_review == reviewed:
+                if match and reviewed in (None, by_review):
                     return match
             if time.monotonic() > deadline:
                 raise Failure(f"Orca did not say {what} ({pattern!r}); it said {[s for s, _ in self.said]}")

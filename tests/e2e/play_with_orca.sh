@@ -5,12 +5,15 @@
 # Nothing of the machine's own settings is read or written: Orca and the speech server it starts
 # get a private home and XDG folders, and speech goes to a null sound device.
 #
-# Usage: play_with_orca.sh PROGRAM ARTIFACTS-DIR
-#   On a failure Orca's whole debug file is kept in ARTIFACTS-DIR.
+# Usage: play_with_orca.sh PROGRAM ARTIFACTS-DIR [PLAYER]
+#   On a failure Orca's whole debug file is kept in ARTIFACTS-DIR. PLAYER is the player's script,
+#   orca_player.py unless named (the browser's game has its own), given PROGRAM, the bus
+#   launcher's process and where Orca's debug output goes.
 set -euo pipefail
 
 program=$1
 here=$(dirname "$0")
+player=${3:-$here/orca_player.py}
 launcher=/usr/libexec/at-spi-bus-launcher
 
 source "$here/x_server.sh"
@@ -44,6 +47,7 @@ stop_speech_server() {
 # window as a desktop does, then the player, which starts Orca and the game.
 if [ "${2:-}" = --on-the-bus ]; then
     scratch=$3
+    player=$4
     private_home "$scratch/home"
     "$launcher" --launch-immediately >"$scratch/bus.log" 2>&1 &
     bus=$!
@@ -53,7 +57,7 @@ if [ "${2:-}" = --on-the-bus ]; then
     wait_up_to 30 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || { echo "FAIL: openbox did not start"; exit 1; }
 
     status=0
-    python3 "$here/orca_player.py" "$program" "$bus" "$scratch/orca.log" || status=$?
+    python3 "$player" "$program" "$bus" "$scratch/orca.log" || status=$?
     own_messages "$scratch/program.log" >"$scratch/program-own.log"
     if [ -s "$scratch/program-own.log" ]; then
         sed 's/^/program: /' "$scratch/program-own.log"
@@ -76,7 +80,7 @@ fi
 make_scratch
 start_x_server "$scratch" || { echo "FAIL: no X server"; exit 1; }
 status=0
-dbus-run-session -- bash "$0" "$program" --on-the-bus "$scratch" 2>"$scratch/buses.log" || status=$?
+dbus-run-session -- bash "$0" "$program" --on-the-bus "$scratch" "$player" 2>"$scratch/buses.log" || status=$?
 if [ "$status" -ne 0 ]; then
     sed 's/^/X server: /' "$scratch/server.log"
     mkdir -p "$2"

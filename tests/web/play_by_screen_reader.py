@@ -78,6 +78,11 @@ class Reader:
         check(self.page.wait_for(there, 10), "no button is named like %r" % pattern)
         return found[0]
 
+    def corner(self, name):
+        """Where the element of the button so named stands on the page."""
+        box = self.page.send("DOM.getBoxModel", backendNodeId=self.button(name))["model"]["content"]
+        return round(box[0]), round(box[1])
+
     def press(self, name):
         """Presses the element of the button so named, as a screen reader's click does."""
         target = self.page.send("DOM.resolveNode", backendNodeId=self.button(name))["object"]
@@ -132,6 +137,7 @@ def play(folder, layout, art, artifacts):
         reader.news([r"Game started\."], "Start Playing")
         check(table.wait_for_slot(0, art.add_card()), "Start Playing laid no add card on slot 0")
         reader.wait_for_button("Add card")
+        add_card_at = reader.corner("Add card")
         print("ok - Start Playing: \"Game started.\", the add card on slot 1")
 
         reader.press("Add card")
@@ -140,6 +146,10 @@ def play(folder, layout, art, artifacts):
         check(table.wait_for_slot(0, art.face(card_index(first))), "slot 1 does not show the %s" % first)
         reader.wait_for_button(re.escape(first) + ", 1 card")
         print("ok - a deal: %r, its face on slot 1" % dealt)
+        # A reader that goes by position finds the add card where it now stands, a slot on.
+        step = [b - a for a, b in zip(layout["slots"][0], layout["slots"][1])]
+        moved = [b - a for a, b in zip(add_card_at, reader.corner("Add card"))]
+        check(moved == step, "the add card's element moved by %s, not by one slot's %s" % (moved, step))
 
         # The bonus has banked points by now, so choosing a pile that cannot move costs some.
         reader.press(first + ", 1 card")
