@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Qt that the game for PLATFORM links against (windows or web), once, and keeps it in
 # the cache with the toolchain file of the platform's preset beside it; prints that file. From
-# Debian's qt6-base source (scripts/lib/qt.sh), by the platform's recipe (scripts/lib/qt-PLATFORM.sh).
+# Debian's qt6-base source (scripts/lib/qt.sh), by the platform's recipe
+# (scripts/lib/qt-PLATFORM.sh).
 #
-# With --toolchain it builds nothing: it prints the toolchain file of the Qt that the recipe makes,
-# or says what to run when that Qt is not built yet. The preset asks it so (cmake/prebuilt-qt.cmake).
-# Qt for the browser is built in Debian 13 whatever the system (scripts/lib/web-release.sh).
+# With --toolchain it builds nothing: it prints the toolchain file of the Qt that the recipe
+# makes, or says what to run when that Qt is not built yet; the preset asks it so
+# (cmake/prebuilt-qt.cmake). Qt for the browser is built in Debian 13 whatever the system
+# (scripts/lib/web-release.sh).
 # Two runs for one platform take turns; the second finds the first one's Qt made, or carries on
 # from where it failed.
 #

@@ -10,11 +10,13 @@ is_web_release() {
 }
 
 # in_web_release NAME COMMAND...: returns on Debian 13; elsewhere runs COMMAND (the calling
-# script, again) in the Debian 13 root and exits with its status. NAME starts its message.
+# script, again) in the Debian 13 root, as root (through sudo for a user), and exits with its
+# status. NAME starts its message.
 in_web_release() {
   is_web_release && return 0
-  local name=$1
+  local name=$1 sudo=()
   shift
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   echo "$name: the browser's toolchain is Debian 13's: running in its root (scripts/debian-root.sh)" >&2
-  exec scripts/debian-root.sh --suite "$web_suite" --here "$@"
+  exec "${sudo[@]}" scripts/debian-root.sh --suite "$web_suite" --here "$@"
 }
