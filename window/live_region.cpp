@@ -12,16 +12,15 @@ void LiveRegion::tell()
         return;
 #ifdef __EMSCRIPTEN__
     using emscripten::val;
-    val document = val::global("document");
-    val region = document.call<val>("getElementById", std::string("news"));
+    val region = val::global("document").call<val>("getElementById", std::string("news"));
     if (!region.isNull()) {
-        // New elements are what a log region reads out; the last event's go.
-        region.call<void>("replaceChildren");
-        for (const QString& sentence : m_news) {
-            val line = document.call<val>("createElement", std::string("p"));
-            line.set("textContent", sentence.toStdString());
-            region.call<void>("append", line);
-        }
+        // Its text itself, not elements added to it: a reader may pass over additions that come
+        // with many changes of the table. Said again, the same news is made to differ by a space,
+        // so that it changes the text and is heard again.
+        QString news = m_news.join(QLatin1Char(' '));
+        if (news.toStdString() == region["textContent"].as<std::string>())
+            news += QChar(0x00A0);
+        region.set("textContent", news.toStdString());
     }
 #endif
     m_news.clear();

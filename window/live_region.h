@@ -4,10 +4,10 @@
 #include <QStringList>
 
 // In a browser, the page's live region (its element "news"), through which a screen reader hears
-// each event's news once: the messages the event brought up, then the status line's sentence. The
-// browser's accessibility has no announcements of its own, and its readers do not speak a message
-// as it shows. Elsewhere the news is told to no one here: the desktop's readers hear the status
-// line and the messages themselves.
+// each event's news once, as one text: the messages the event brought up, then the status line's
+// sentence. The browser's accessibility has no announcements of its own, and its readers do not
+// speak a message as it shows. Elsewhere the news is told to no one here: the desktop's readers
+// hear the status line and the messages themselves.
 
 namespace vantor {
 

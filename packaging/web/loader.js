@@ -97,6 +97,17 @@
     }
   }
 
+  // The game takes no text: Qt's hidden field for typing into a widget is nothing to read, and
+  // the table's canvas, which Qt makes editable to hear the clipboard, takes keys only (a screen
+  // reader would switch to typing on it).
+  function nothingToType(table) {
+    for (const field of document.querySelectorAll("body > input"))
+      field.setAttribute("aria-hidden", "true");
+    const canvas = table.querySelector(".qt-window-content");
+    canvas.contentEditable = "false";
+    canvas.tabIndex = -1;
+  }
+
   // Qt writes the names of the table's controls into the page as HTML; a name is only ever text.
   function namesAreText() {
     const innerHTML = Object.getOwnPropertyDescriptor(Element.prototype, "innerHTML");
@@ -130,9 +141,7 @@
     const table = screen.querySelector("#qt-shadow-container").shadowRoot;
     readableByScreenReaders(table);
     keysReachTheGame(table);
-    // Qt's hidden field for typing into a widget that takes text, which the game has none of.
-    for (const field of document.querySelectorAll("body > input"))
-      field.setAttribute("aria-hidden", "true");
+    nothingToType(table);
   }
 
   function stopped(reason) {

@@ -98,9 +98,15 @@ class Reader(Player):
 
 
 def until_reviewable(player, name):
-    """Orca finds NAME once the program has laid out the table."""
-    deadline = time.monotonic() + PATIENCE
-    while not player.go_to(name):
+    """Orca finds NAME once the program has laid out the table; until then B finds no button,
+    and Orca says nothing for it."""
+    deadline = time.monotonic() + 2 * PATIENCE
+    while True:
+        try:
+            if player.go_to(name):
+                return
+        except Failure:
+            pass
         if time.monotonic() > deadline:
             raise Failure(f"Orca never found a button {name!r}")
         time.sleep(1)
@@ -123,8 +129,9 @@ def play(ears, version):
     print("heard:", first.group(0))
 
     player.click(f"{first.group(1)}, 1 card")
-    news.append(ears.wait_for("the penalty", r"^Penalty!$").string)
-    news.append(ears.wait_for("why", rf"^{first.group(1)} cannot move\.$").string)
+    # The page says an event's news as one text: Orca may say it as one utterance.
+    news.append(ears.wait_for("the penalty", r"^Penalty!").string)
+    news.append(ears.wait_for("why", rf"{first.group(1)} cannot move\.$").string)
     print("heard: Penalty!", first.group(1), "cannot move.")
 
     for deal in range(2, 53):

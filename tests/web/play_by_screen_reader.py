@@ -30,13 +30,13 @@ NUMBERS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine
 SUITS = ["hearts", "clubs", "diamonds", "spades"]
 CARD = r"(%s) of (%s)" % ("|".join(NUMBERS), "|".join(SUITS))
 
-# Each sentence the live region is given, as its element appears.
+# Each text the live region is given.
 LISTEN = """
 window.vantorHeard = [];
 new MutationObserver(records => {
   for (const record of records)
     for (const node of record.addedNodes) vantorHeard.push(node.textContent);
-}).observe(document.getElementById('news'), {childList: true});
+}).observe(document.getElementById('news'), {childList: true, characterData: true, subtree: true});
 """
 
 
@@ -90,13 +90,15 @@ class Reader:
                        functionDeclaration="function () { this.click(); }")
 
     def news(self, sentences, what):
-        """Waits for the live region to say these sentences, each once, and nothing else."""
-        self.page.wait_for(lambda: len(self.page.evaluate("vantorHeard")) >= len(sentences), 10)
+        """Waits for the live region to say these sentences, once, and nothing else; returns
+        what it said."""
+        self.page.wait_for(lambda: self.page.evaluate("vantorHeard.length"), 10)
         self.page.pump(0.3)
         heard = self.page.evaluate("vantorHeard.splice(0)")
-        check(len(heard) == len(sentences) and all(re.fullmatch(s, h) for s, h in zip(sentences, heard)),
-              "%s: the live region said %r, not %r" % (what, heard, sentences))
-        return heard
+        said = " ".join(sentences)
+        check(len(heard) == 1 and re.fullmatch(said + "\u00a0?", heard[0]),
+              "%s: the live region said %r, not %r once" % (what, heard, said))
+        return heard[0].rstrip("\u00a0")
 
 
 def play(folder, layout, art, artifacts):
@@ -141,7 +143,7 @@ def play(folder, layout, art, artifacts):
         print("ok - Start Playing: \"Game started.\", the add card on slot 1")
 
         reader.press("Add card")
-        dealt = reader.news([CARD + r" dealt to slot 1, no pile can move\."], "the first deal")[0]
+        dealt = reader.news([CARD + r" dealt to slot 1, no pile can move\."], "the first deal")
         first = dealt.split(" dealt")[0]
         check(table.wait_for_slot(0, art.face(card_index(first))), "slot 1 does not show the %s" % first)
         reader.wait_for_button(re.escape(first) + ", 1 card")
@@ -159,7 +161,7 @@ def play(folder, layout, art, artifacts):
         for deal in range(2, 53):
             reader.press("Add card")
             dealt = reader.news([CARD + r" dealt to slot %d, (a move is possible|no pile can move)\." % deal],
-                                "deal %d" % deal)[0]
+                                "deal %d" % deal)
             if "a move is possible" in dealt:
                 break
         else:
@@ -183,7 +185,7 @@ def play(folder, layout, art, artifacts):
         target_card = target.split(",")[0]
         reader.press(target)
         moved = reader.news([re.escape(source.split(",")[0]) + " onto " + re.escape(target_card.lower()) +
-                             r", \d+ cards\."], "the move")[0]
+                             r", \d+ cards\."], "the move")
         slot = [k for k in range(52) if table.fresh_slot_shows(k, art.face(card_index(source)))]
         check(slot, "the moved %s shows nowhere" % source.split(",")[0])
         print("ok - a move: %r" % moved)
