@@ -29,7 +29,9 @@ def transferred(page):
     sizes = {}
     urls = {r["requestId"]: r["request"]["url"] for r in page.named("Network.requestWillBeSent")}
     for done in page.named("Network.loadingFinished"):
-        sizes[urls.get(done["requestId"], "?")] = done["encodedDataLength"]
+        url = urls.get(done["requestId"], "?")
+        if not url.startswith("data:"):  # Qt's own icons, written into the page
+            sizes[url] = done["encodedDataLength"]
     return sizes
 
 

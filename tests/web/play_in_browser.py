@@ -316,9 +316,11 @@ def play(folder, layout, art, ratio, touch, artifacts, icon):
               "Alt+Q did not offer New game")
         table.keep("quit")
         table.alt_key("n")
-        check(table.wait_for_slot(0, art.face(0)), "Alt+N did not lay out the deck again")
-        for card in range(52):
-            check(table.slot_shows(card, art.face(card)), "after Alt+N slot %d does not show card %d" % (card, card))
+        # The deck is laid out in one event, which the browser may paint over more than one frame.
+        deck = lambda: table.screenshot() and all(table.slot_shows(card, art.face(card)) for card in range(52))
+        if not page.wait_for(deck):
+            missing = [card for card in range(52) if not table.slot_shows(card, art.face(card))]
+            raise Failure("after Alt+N slots %s do not show their cards" % missing)
         table.alt_key("s")
         check(table.wait_for_slot(0, art.add_card()), "Alt+S did not start a game")
         print("ok - Alt+Q offers New game, Alt+N lays out the deck again, Alt+S starts")
