@@ -283,15 +283,9 @@ def stop(process):
         process.wait()
 
 
-def play(ears, version):
-    player = Player(ears, version)
-    ears.wait_for("the window's title", r"^Vantor Solitaire II frame")
-    # A player waits for Orca to settle in a window it has just entered. While Orca stands on the
-    # window itself it takes, at each key, whatever is focused inside as its place, silently; a
-    # key pressed before Orca reached the status line would make it take the news of that key's
-    # action so, unspoken.
-    wait_up_to(PATIENCE, "Orca to stand on the status line", lambda: ears.stands_on_status)
-
+def play_until_a_move(player, ears):
+    """Starts a game, deals, chooses a pile that cannot move, deals until a pile can move and
+    moves it, waiting after each for what Orca says of it; returns each sentence it said."""
     news = []  # each sentence of the game's news that Orca said
     player.access_key("s")
     news.append(ears.wait_for("the start", r"^Game started\.$").string)
@@ -304,9 +298,9 @@ def play(ears, version):
 
     # Two hundred points are banked by now, so choosing a pile that cannot move costs a penalty.
     player.click(f"{first.group(1)}, 1 card")
-    # Orca 48 says the role as an utterance of its own.
+    # Orca 48 says the role as an utterance of its own; the page says both sentences as one text.
     news.append(ears.wait_for("the penalty", r"^(notification )?Penalty!").string)
-    news.append(ears.wait_for("why", rf"^{first.group(1)} cannot move\.$").string)
+    news.append(ears.wait_for("why", rf"{first.group(1)} cannot move\.$").string)
     print("heard: Penalty!", first.group(1), "cannot move.")
 
     for deal in range(2, 53):
@@ -329,6 +323,28 @@ def play(ears, version):
     moved = ears.wait_for("the move", rf"^{source.split(',')[0]} onto {target.split(',')[0].lower()}, \d+ cards\.")
     news.append(moved.string)
     print("heard:", moved.group(0))
+    return news
+
+
+def each_said_once(ears, news):
+    # A second reading would come at once.
+    time.sleep(1)
+    for sentence in news:
+        times = ears.times_said(sentence)
+        if times != 1:
+            raise Failure(f"Orca said {sentence!r} {times} times")
+
+
+def play(ears, version):
+    player = Player(ears, version)
+    ears.wait_for("the window's title", r"^Vantor Solitaire II frame")
+    # A player waits for Orca to settle in a window it has just entered. While Orca stands on the
+    # window itself it takes, at each key, whatever is focused inside as its place, silently; a
+    # key pressed before Orca reached the status line would make it take the news of that key's
+    # action so, unspoken.
+    wait_up_to(PATIENCE, "Orca to stand on the status line", lambda: ears.stands_on_status)
+
+    news = play_until_a_move(player, ears)
 
     player.access_key("q")
     quit_ = ears.wait_for("the final score", r"^Game quit\. Final score \d+, a new high score\.$")
@@ -338,12 +354,8 @@ def play(ears, version):
     news.append(ears.wait_for("the new game", r"^New game\.").string)
     print("heard: New game.")
 
-    # Each once: nothing the game told was read twice. A second reading would come at once.
-    time.sleep(1)
-    for sentence in news:
-        times = ears.times_said(sentence)
-        if times != 1:
-            raise Failure(f"Orca said {sentence!r} {times} times")
+    # Each once: nothing the game told was read twice.
+    each_said_once(ears, news)
 
 
 def main():

@@ -23,15 +23,16 @@ sys.dont_write_bytecode = True
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 import browser  # noqa: E402
-from orca_player import (PATIENCE, Ears, Failure, Player, first_move, orca_version, piles,  # noqa: E402
-                         start_orca, stop, wait_up_to, xdotool)
+from orca_player import (PATIENCE, Ears, Failure, Player, each_said_once, orca_version,  # noqa: E402
+                         play_until_a_move, start_orca, stop, wait_up_to, xdotool)
 
 
 def start_page(address, profile, log):
     return subprocess.Popen(
         [browser.CHROMIUM, "--no-sandbox", "--no-first-run", "--no-default-browser-check",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--enable-unsafe-swiftshader", "--force-renderer-accessibility", "--test-type",
+         "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--force-renderer-accessibility",
+         "--test-type",
          "--user-data-dir=" + profile, "--window-size=1200,900", "--app=" + address],
         stdout=log, stderr=log)
 
@@ -100,7 +101,7 @@ class Reader(Player):
 def until_reviewable(player, name):
     """Orca finds NAME once the program has laid out the table; until then B finds no button,
     and Orca says nothing for it."""
-    deadline = time.monotonic() + 2 * PATIENCE
+    deadline = time.monotonic() + PATIENCE
     while True:
         try:
             if player.go_to(name):
@@ -113,54 +114,8 @@ def until_reviewable(player, name):
 
 
 def play(ears, version):
-    player = Reader(ears, version)
-    news = []
-    ears.wait_for("the page's title", r"Vantor Solitaire II")
-    print("heard: the title")
-    until_reviewable(player, "Start Playing")
-
-    player.access_key("s")
-    news.append(ears.wait_for("the start", r"^Game started\.$").string)
-    print("heard: Game started.")
-
-    player.click("Add card")
-    first = ears.wait_for("the first deal", r"^(\w+ of \w+) dealt to slot 1, no pile can move\.$")
-    news.append(first.string)
-    print("heard:", first.group(0))
-
-    player.click(f"{first.group(1)}, 1 card")
-    # The page says an event's news as one text: Orca may say it as one utterance.
-    news.append(ears.wait_for("the penalty", r"^Penalty!").string)
-    news.append(ears.wait_for("why", rf"{first.group(1)} cannot move\.$").string)
-    print("heard: Penalty!", first.group(1), "cannot move.")
-
-    for deal in range(2, 53):
-        player.click("Add card")
-        dealt = ears.wait_for(f"deal {deal}", rf"^\w+ of \w+ dealt to slot {deal}, (a move is possible|no pile can move)\.")
-        news.append(dealt.string)
-        if dealt.group(1) == "a move is possible":
-            print("heard:", dealt.group(0))
-            break
-    else:
-        raise Failure("the whole deck was dealt without a move")
-
-    move = first_move(piles(player.lines()))
-    if move is None:
-        raise Failure("Orca said a move is possible, but flat review shows none")
-    source, target = move
-    player.click(source)
-    news.append(ears.wait_for("the choice", rf"^{source.split(',')[0]} can go onto ").string)
-    player.click(f"{target}, to here")
-    moved = ears.wait_for("the move", rf"^{source.split(',')[0]} onto {target.split(',')[0].lower()}, \d+ cards\.")
-    news.append(moved.string)
-    print("heard:", moved.group(0))
-
-    # Each once: nothing the game told was read twice. A second reading would come at once.
-    time.sleep(1)
-    for sentence in news:
-        times = ears.times_said(sentence)
-        if times != 1:
-            raise Failure(f"Orca said {sentence!r} {times} times")
+    # Each once: nothing the game told was read twice.
+    each_said_once(ears, play_until_a_move(Reader(ears, version), ears))
 
 
 def main():
@@ -180,13 +135,29 @@ def main():
             version = orca_version()
             orca = start_orca(ears)
             ears.wait_for("that it is on", r"^Screen reader on\.")
-            page = start_page(address, os.path.join(scratch, "profile"), log)
-            wait_up_to(PATIENCE, "Chromium's window", lambda: subprocess.run(
-                ["xdotool", "search", "--name", "Vantor Solitaire II"], stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL).returncode == 0)
+            # Now and then (one start in ten, here) Chromium's window under Xvfb comes up without
+            # the table for Orca; a player would open the page again.
+            for attempt in range(3):
+                page = start_page(address, os.path.join(scratch, "profile-%d" % attempt), log)
+                wait_up_to(PATIENCE, "Chromium's window", lambda: subprocess.run(
+                    ["xdotool", "search", "--name", "Vantor Solitaire II"], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL).returncode == 0)
+                ears.wait_for("the page's title", r"Vantor Solitaire II")
+                try:
+                    until_reviewable(Reader(ears, version), "Start Playing")
+                    break
+                except Failure as failure:
+                    if attempt == 2:
+                        raise
+                    print(f"note: {failure}; opening the page again")
+                    stop(page)
+            print("heard: the title and the table")
             play(ears, version)
     except Failure as failure:
         print(f"FAIL: {failure}")
+        with open(os.path.join(os.path.dirname(orca_log), "chromium.log"), errors="replace") as log:
+            for line in log.readlines()[-20:]:
+                print("chromium:", line.rstrip())
         return 1
     finally:
         for process in (page, orca):
