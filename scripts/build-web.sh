@@ -2,7 +2,7 @@
 # Builds the game for the browser into build/PRESET/ (web unless named; web-check also runs its
 # test): the Qt for it once (scripts/build-qt.sh web), then the preset's workflow. On a release
 # other than Debian 13 both run in the Debian 13 root (scripts/lib/web-release.sh), on this
-# working tree, which needs root.
+# working tree, as root (through sudo for a user).
 #
 # Usage: scripts/build-web.sh [web|web-check]
 set -euo pipefail
