@@ -120,11 +120,11 @@ class Ears:
         self._read()
         self.said.clear()
 
-    def wait_for(self, what, pattern, reviewed=False):
+    def wait_for(self, what, pattern, reviewed=False, patience=PATIENCE):
         """The first thing said since the last forget() that matches, or Failure; said by a review
         command or not, as asked (None: either)."""
         wanted = re.compile(pattern)
-        deadline = time.monotonic() + PATIENCE
+        deadline = time.monotonic() + patience
         while True:
             self._read()
             for said, by_review in self.said:

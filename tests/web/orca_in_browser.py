@@ -46,10 +46,11 @@ class Reader(Player):
     """An Orca user in a page: Orca's browse mode, whose B key goes to the next button and says
     it, and Enter, which presses the button Orca stands on."""
 
-    def next_button(self):
+    def next_button(self, patience=PATIENCE):
         self.ears.forget()
         xdotool("key", "b")
-        said = self.ears.wait_for("the next button", r"button\.?$|^Wrapping", reviewed=None)
+        said = self.ears.wait_for("the next button", r"button\.?$|^Wrapping", reviewed=None,
+                                  patience=patience)
         return button_name(said.string)
 
     def top(self):
@@ -68,12 +69,12 @@ class Reader(Player):
         self.settle()
         return found
 
-    def go_to(self, name):
+    def go_to(self, name, patience=PATIENCE):
         """Moves Orca onto the button so named; False when the page has none."""
         self.top()
-        first = said = self.next_button()
+        first = said = self.next_button(patience)
         while said != name:
-            said = self.next_button()
+            said = self.next_button(patience)
             if said.startswith("Wrapping") or said == first:
                 return False
         self.settle()
@@ -99,12 +100,13 @@ class Reader(Player):
 
 
 def until_reviewable(player, name):
-    """Orca finds NAME once the program has laid out the table; until then B finds no button,
-    and Orca says nothing for it."""
-    deadline = time.monotonic() + PATIENCE
+    """Orca finds NAME once the program has laid out the table. Until then B finds no button: Orca
+    says nothing for it, or, while the page is still busy, only echoes the key; so B is pressed
+    again every few seconds, for as long as a slow machine may take to start the program."""
+    deadline = time.monotonic() + 2 * PATIENCE
     while True:
         try:
-            if player.go_to(name):
+            if player.go_to(name, patience=5):
                 return
         except Failure:
             pass
