@@ -40,29 +40,25 @@
     return null;
   }
 
-  // The program's bytes, counted onto the progress bar as they arrive.
-  async function download(file) {
+  // The program, compiled while it arrives, its bytes counted onto the progress bar. A browser that
+  // cannot compile a stream compiles the whole once it is there.
+  async function compile(file) {
     const response = await fetch(file);
     if (!response.ok)
       throw new Error(file + ": " + response.status + " " + response.statusText);
-    const parts = [];
     let received = 0;
-    const reader = response.body.getReader();
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done)
-        break;
-      parts.push(value);
-      received += value.length;
-      progress.value = received;
-    }
-    const bytes = new Uint8Array(received);
-    let at = 0;
-    for (const part of parts) {
-      bytes.set(part, at);
-      at += part.length;
-    }
-    return bytes;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, stream) {
+        received += chunk.length;
+        progress.value = received;
+        stream.enqueue(chunk);
+      },
+    }));
+    // The bytes are the program whatever type the server gave the file.
+    const program = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+    if (typeof WebAssembly.compileStreaming === "function")
+      return WebAssembly.compileStreaming(program);
+    return WebAssembly.compile(await program.arrayBuffer());
   }
 
   function runScript(file) {
@@ -120,9 +116,8 @@
   }
 
   async function start() {
-    const [bytes] = await Promise.all([download(program + ".wasm"), runScript(program + ".js")]);
+    const [compiled] = await Promise.all([compile(program + ".wasm"), runScript(program + ".js")]);
     message.textContent = "Vantor Solitaire II is starting.";
-    const compiled = await WebAssembly.compile(bytes);
     namesAreText();
     // The settings Qt reads from the module: the element to lay the table in, as its one screen.
     await window[entry]({

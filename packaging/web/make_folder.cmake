@@ -1,8 +1,8 @@
 # Lays out the web folder by installing the build into it and writing the page, zips it the same
 # way every time, and writes the zip's digest into SHA256SUMS beside it. Run by the packages
 # target: cmake -DBUILD_DIR=… -DSTAGE=… -DZIP=… -DEPOCH=… -DPAGE=… -DPYTHON=… -DMAKE_ZIP=…
-#   -P make_folder.cmake
-foreach(name BUILD_DIR STAGE ZIP EPOCH PAGE PYTHON MAKE_ZIP)
+#   -DBROTLI=… -DGZIP=… -P make_folder.cmake
+foreach(name BUILD_DIR STAGE ZIP EPOCH PAGE PYTHON MAKE_ZIP BROTLI GZIP)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "make_folder.cmake needs -D${name}=…")
   endif()
@@ -14,6 +14,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE
 # The progress bar's end is the program's size, which a server that compresses does not say.
 file(SIZE ${STAGE}/vantor-solitaire.wasm VANTOR_WASM_BYTES)
 configure_file(${PAGE} ${STAGE}/index.html @ONLY)
+# The program's files also as a server sends them to a browser that takes brotli or gzip, so that
+# a static host serves them compressed their best without compressing them on every visit.
+foreach(file vantor-solitaire.wasm vantor-solitaire.js)
+  execute_process(COMMAND ${BROTLI} --best --force --output=${STAGE}/${file}.br ${STAGE}/${file}
+    COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${GZIP} --best --no-name --force --keep ${STAGE}/${file} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
 execute_process(COMMAND ${PYTHON} ${MAKE_ZIP} ${STAGE} ${ZIP} ${EPOCH} COMMAND_ERROR_IS_FATAL ANY)
 include(${CMAKE_CURRENT_LIST_DIR}/../Sha256Sums.cmake)

@@ -6,13 +6,11 @@ own turned off (updates, background fetches, sync), so that every request it mak
 """
 
 import contextlib
-import functools
-import gzip
-import http.server
 import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -20,64 +18,17 @@ import urllib.request
 
 import websocket
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
+import web_server  # noqa: E402
+
 CHROMIUM = os.environ.get("VANTOR_CHROMIUM", "/usr/bin/chromium")
-
-
-@functools.lru_cache(maxsize=None)
-def _gzipped(path, mtime):
-    """A file compressed as a server would keep it compressed, once, rather than per request."""
-    with open(path, "rb") as file:
-        return gzip.compress(file.read(), compresslevel=9, mtime=0)
-
-
-class _Handler(http.server.SimpleHTTPRequestHandler):
-    """Serves a folder quietly; with gzip on, compresses what a client accepts compressed."""
-
-    gzip = False
-
-    def log_message(self, *args):
-        pass
-
-    def send_head(self):
-        if not (self.gzip and "gzip" in self.headers.get("Accept-Encoding", "")):
-            return super().send_head()
-        path = self.translate_path(self.path)
-        if os.path.isdir(path):
-            path = os.path.join(path, "index.html")
-        if not os.path.isfile(path):
-            return super().send_head()
-        body = _gzipped(path, os.path.getmtime(path))
-        self.send_response(200)
-        self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        return _Bytes(body)
-
-
-class _Bytes:
-    def __init__(self, body):
-        self.body = body
-
-    def read(self, *args):
-        body, self.body = self.body, b""
-        return body
-
-    def close(self):
-        pass
 
 
 @contextlib.contextmanager
 def serve(folder, compress=False):
-    """Serves the folder on 127.0.0.1 at a free port; yields the address of its top."""
-    handler = type("Handler", (_Handler,), {"gzip": compress})
-    if compress:
-        for top, _, files in os.walk(folder):
-            for name in files:
-                path = os.path.join(top, name)
-                _gzipped(path, os.path.getmtime(path))
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(handler, directory=folder))
+    """Serves the folder on 127.0.0.1 at a free port, as a plain server does or, with compress,
+    sending the precompressed copies the browser takes; yields the address of its top."""
+    server = web_server.server(folder, 0, precompressed=compress)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
