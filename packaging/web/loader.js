@@ -104,6 +104,40 @@
     canvas.tabIndex = -1;
   }
 
+  // A long press on a touch screen does nothing, as a tap does not if the finger slides off what it
+  // touched: Qt hears the long press let go far off the table, where the control pressed lets it go
+  // without a click. Nor does it open the browser's menu.
+  function longPressesDoNothing() {
+    const long = 500; // ms, as phones tell a long press from a tap
+    const pressed = new Map();
+    window.addEventListener("pointerdown", function (event) {
+      if (event.pointerType === "touch")
+        pressed.set(event.pointerId, event.timeStamp);
+    }, true);
+    window.addEventListener("pointerup", function (event) {
+      if (!event.isTrusted || event.pointerType !== "touch")
+        return;
+      const since = pressed.get(event.pointerId);
+      pressed.delete(event.pointerId);
+      if (since === undefined || event.timeStamp - since < long)
+        return;
+      event.stopImmediatePropagation();
+      const far = -10000;
+      event.composedPath()[0].dispatchEvent(new PointerEvent("pointerup", {
+        bubbles: true, cancelable: true, composed: true, pointerId: event.pointerId,
+        pointerType: "touch", isPrimary: event.isPrimary, button: event.button, buttons: 0,
+        clientX: far, clientY: far, screenX: far, screenY: far,
+      }));
+    }, true);
+    screen.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+  }
+
+  // Qt's window is grey under its canvas, which shows as a hairline where a scaled table's edge
+  // falls between two of the screen's pixels.
+  function blackUnderTheTable(table) {
+    table.querySelector(".qt-window").style.backgroundColor = "#000";
+  }
+
   // Qt writes the names of the table's controls into the page as HTML; a name is only ever text.
   function namesAreText() {
     const innerHTML = Object.getOwnPropertyDescriptor(Element.prototype, "innerHTML");
@@ -137,6 +171,8 @@
     readableByScreenReaders(table);
     keysReachTheGame(table);
     nothingToType(table);
+    longPressesDoNothing();
+    blackUnderTheTable(table);
   }
 
   function stopped(reason) {

@@ -102,14 +102,17 @@ class Reader(Player):
 def until_reviewable(player, name):
     """Orca finds NAME once the program has laid out the table. Until then B finds no button: Orca
     says nothing for it, or, while the page is still busy, only echoes the key; so B is pressed
-    again every few seconds, for as long as a slow machine may take to start the program."""
+    again every few seconds, for as long as a slow machine may take to start the program. Now and
+    then Orca 48 takes a page that a busy machine opens as the window's focus rather than the
+    page's, and its keys for pages stay off until the focus moves; a player presses Tab then."""
     deadline = time.monotonic() + 2 * PATIENCE
     while True:
         try:
             if player.go_to(name, patience=5):
                 return
         except Failure:
-            pass
+            xdotool("key", "Tab")
+            player.settle()
         if time.monotonic() > deadline:
             raise Failure(f"Orca never found a button {name!r}")
         time.sleep(1)
