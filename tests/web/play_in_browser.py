@@ -127,11 +127,14 @@ class Table:
         """The card whose face slot k shows, or None."""
         return next((card for card in range(52) if self.slot_shows(k, self.art.face(card))), None)
 
-    def click(self, x, y):
-        """A click, or on a touch screen a tap, at a point of the table, in its own pixels."""
+    def click(self, x, y, held=0):
+        """A click, or on a touch screen a tap (a press held so many seconds), at a point of the
+        table, in its own pixels."""
         at = {"x": self.origin[0] + x, "y": self.origin[1] + y}
         if self.touch:
             self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[at])
+            if held:
+                self.page.pump(held)
             self.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
             return
         self.page.send("Input.dispatchMouseEvent", type="mouseMoved", **at)
@@ -139,10 +142,10 @@ class Table:
             self.page.send("Input.dispatchMouseEvent", type=kind, button="left", buttons=1,
                            clickCount=1, **at)
 
-    def click_slot(self, k):
+    def click_slot(self, k, held=0):
         x, y = self.layout["slots"][k]
         w, h = self.layout["slot_size"]
-        self.click(x + w // 2, y + h // 2)
+        self.click(x + w // 2, y + h // 2, held)
 
     def alt_key(self, letter):
         alt = {"key": "Alt", "code": "AltLeft", "windowsVirtualKeyCode": 18}
