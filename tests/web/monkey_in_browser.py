@@ -214,12 +214,17 @@ def troubles(page):
 def still_plays(monkey, table, layout, art):
     """At a desktop's size, Alt+Q and Alt+N end whatever game the monkey left for a fresh deck,
     and Start lays the add card on slot 0, as a game's start does."""
+    page = monkey.page
     monkey.resize(DESKTOP, turned=False)
-    monkey.page.pump(0.5)
+    page.pump(0.5)
     table.place()
     table.alt_key("q")
-    table.alt_key("n")
-    check(table.wait_for_slot(0, art.face(0)), "after Alt+Q and Alt+N slot 0 does not show the ace of hearts")
+    # In the browser the New game button that Alt+Q shows hears its access key only a moment later
+    # (an Alt+N 50 ms after Alt+Q is lost, 300 ms after is heard), so Alt+N is pressed until the
+    # deck is back.
+    deck = lambda: table.screenshot() and all(table.slot_shows(card, art.face(card)) for card in range(52))
+    check(page.wait_for(lambda: deck() or table.alt_key("n"), 10, step=0.3),
+          "after Alt+Q and Alt+N the table does not show the deck in card order")
     table.click(*layout["start"])
     check(table.wait_for_slot(0, art.add_card()), "Start Playing did not lay the add card on slot 0")
 
