@@ -4,7 +4,8 @@ opened in headless Chromium, at device pixel ratio 1 by mouse and at 2 by touch.
 face as the picture files hold them; input while the program loads and a click on a slot before
 the game starts change nothing; Start Playing lays the add card on slot 0, four deals lay four
 cards, and the three access keys quit, lay out the deck again and start. Throughout, nothing is
-written to the console, nothing is requested from another host and nothing is stored. A page
+written to the console, nothing is requested from another host, nothing is stored and the page's
+security policy, which lets no string run as code, refuses nothing. A page
 opened as a file, or in a browser without WebAssembly or WebGL, says what it needs. Screenshots of
 each step are kept in the artifact folder.
 
@@ -130,17 +131,11 @@ class Table:
     def click(self, x, y, held=0):
         """A click, or on a touch screen a tap (a press held so many seconds), at a point of the
         table, in its own pixels."""
-        at = {"x": self.origin[0] + x, "y": self.origin[1] + y}
+        at = (self.origin[0] + x, self.origin[1] + y)
         if self.touch:
-            self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[at])
-            if held:
-                self.page.pump(held)
-            self.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-            return
-        self.page.send("Input.dispatchMouseEvent", type="mouseMoved", **at)
-        for kind in ("mousePressed", "mouseReleased"):
-            self.page.send("Input.dispatchMouseEvent", type=kind, button="left", buttons=1,
-                           clickCount=1, **at)
+            tap(self.page, *at, held=held)
+        else:
+            click(self.page, *at)
 
     def click_slot(self, k, held=0):
         x, y = self.layout["slots"][k]
@@ -158,6 +153,23 @@ class Table:
         send("Input.dispatchKeyEvent", type="keyUp", modifiers=0, **alt)
 
 
+def tap(page, x, y, held=0):
+    """A tap at a point of the page, in CSS pixels; a long press, held so many seconds."""
+    page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    if held:
+        page.pump(held)
+    page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def click(page, x, y, button="left", count=1):
+    """A click, or with a count of 2 a double click, at a point of the page, in CSS pixels."""
+    page.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+    buttons = {"left": 1, "right": 2, "middle": 4}[button]
+    for kind in ("mousePressed", "mouseReleased"):
+        page.send("Input.dispatchMouseEvent", type=kind, button=button, buttons=buttons,
+                  clickCount=count, x=x, y=y)
+
+
 # Counts what the page asks the browser to wake it for: animation frames and timers.
 COUNT_WAKE_UPS = """
 window.vantorWakeUps = 0;
@@ -166,6 +178,19 @@ for (const name of ["requestAnimationFrame", "setTimeout", "setInterval"]) {
   window[name] = function () { window.vantorWakeUps++; return asked.apply(this, arguments); };
 }
 """
+
+
+# Keeps what the page's Content-Security-Policy refused, as the page itself hears of it.
+NOTE_REFUSALS = """
+window.vantorRefused = [];
+document.addEventListener("securitypolicyviolation", event => vantorRefused.push(
+  event.effectiveDirective + " refused " + (event.blockedURI || "inline") + " in " + event.sourceFile));
+"""
+
+
+def refused(page):
+    """What the page's Content-Security-Policy refused since the page opened."""
+    return page.evaluate("vantorRefused")
 
 
 def notice(page):
@@ -239,6 +264,7 @@ def play(folder, layout, art, ratio, touch, artifacts, icon):
             page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         page.send("Emulation.setFocusEmulationEnabled", enabled=True)
         page.send("Page.addScriptToEvaluateOnNewDocument", source=COUNT_WAKE_UPS)
+        page.send("Page.addScriptToEvaluateOnNewDocument", source=NOTE_REFUSALS)
         # A slow line, so that the program is still arriving while the player acts.
         page.send("Network.emulateNetworkConditions", offline=False, latency=0,
                   downloadThroughput=4 * 1024 * 1024, uploadThroughput=-1)
@@ -335,7 +361,13 @@ def play(folder, layout, art, ratio, touch, artifacts, icon):
         check(not foreign, "requests to other hosts: %s" % foreign)
         kept = nothing_kept(page)
         check(not kept, "the page keeps %s" % ", ".join(kept))
-        print("ok - nothing on the console, no request to another host, nothing stored")
+        check(not refused(page), "the page's security policy refused %s" % refused(page))
+        # From a task of the page's own: what DevTools evaluates itself the policy lets through.
+        made = page.evaluate("new Promise(done => setTimeout(() => {"
+                             " try { done(new Function('return 1')()); } catch (e) { done(e.name); } }))")
+        check(made == "EvalError", "the page's security policy lets a string run as code: %s" % made)
+        print("ok - nothing on the console, no request to another host, nothing stored, nothing "
+              "refused by the page's security policy, which runs no string as code")
 
 
 def says_what_it_needs(folder, artifacts, name, needed, url_of=lambda address: address, flags=(),
