@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QLoggingCategory>
 
+#ifdef Q_OS_WASM
+#include "fit_to_page.h"
+#endif
+
 namespace {
 
 // In a browser the page is the window's frame: the table fills the place the page gives it, with
@@ -16,6 +20,9 @@ void showOnPlatform(vantor::frmvantor& window)
         // Qt's accessibility in a browser warns, as it describes the table, that the application
         // has no window, which an application never has.
         QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.accessibility.warning=false"));
+#ifdef Q_OS_WASM
+        fitToPage(window);
+#endif
         window.showFullScreen();
     } else {
         window.show();

@@ -91,6 +91,8 @@ class Table:
             "(() => { const r = document.getElementById('screen').getBoundingClientRect();"
             " return [r.x, r.y, r.width, r.height, innerWidth, innerHeight]; })()")
         self.origin = (rect[0], rect[1])
+        # The page shrinks the table's place in a window smaller than the table.
+        self.shrunk = rect[2] / TABLE[0]
         return rect
 
     def screenshot(self):
@@ -131,7 +133,7 @@ class Table:
     def click(self, x, y, held=0):
         """A click, or on a touch screen a tap (a press held so many seconds), at a point of the
         table, in its own pixels."""
-        at = (self.origin[0] + x, self.origin[1] + y)
+        at = (self.origin[0] + x * self.shrunk, self.origin[1] + y * self.shrunk)
         if self.touch:
             tap(self.page, *at, held=held)
         else:

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Plays the game for the browser on a phone by taps: 390 x 844 CSS pixels at device pixel ratio 3,
-upright and turned, served as a static host serves it (the precompressed copies). Held either way,
-the whole table is on the screen, as large as the screen allows, and drawn at the screen's own
-pixels; turning the phone fits it again. Taps start a game and deal, and the game tells each once;
-a long press does nothing, and a double tap does not zoom the page. Screenshots of the phone's
-screen are kept in the artifact folder.
+"""Plays the game for the browser on screens smaller than the table, served as a static host serves
+it (the precompressed copies): on a phone by taps, 390 x 844 CSS pixels at device pixel ratio 3,
+upright and turned, then in a small laptop's browser window by clicks. On each, the whole table is
+on the screen, as large as the screen allows, and drawn at the screen's own pixels; turning the
+phone fits it again, and so does a window made larger. Taps and clicks start a game and deal, and
+the game tells each once; a long press does nothing, and a double tap does not zoom the page.
+Screenshots of each screen are kept in the artifact folder.
 
 Usage: play_on_a_phone.py ZIP PICTURE-FILE-TOOL ASSETS-DIR LAYOUT-SCRIPT ARTIFACT-DIR
 """
@@ -109,6 +110,20 @@ def play(folder, layout, artifacts):
         table.click_slot(2)
         told(page, r".* dealt to slot 3\b", "a tap on the add card, the phone upright again")
         print("ok - turned and back, the table fits again and taps still deal")
+
+        # A laptop's browser window, which lays the page out at its own size whatever the page asks.
+        page.send("Emulation.setTouchEmulationEnabled", enabled=False)
+        page.send("Emulation.setDeviceMetricsOverride", width=801, height=600, deviceScaleFactor=1, mobile=False)
+        check(page.wait_for(lambda: misfit(page) is None, 10), "a small window: %s" % misfit(page))
+        keep_page(page, artifacts, "small-window")
+        table.touch = False
+        table.place()
+        table.click_slot(3)
+        told(page, r".* dealt to slot 4\b", "a click on the add card in a small window")
+        page.send("Emulation.setDeviceMetricsOverride", width=1201, height=900, deviceScaleFactor=1, mobile=False)
+        check(page.wait_for(lambda: page.evaluate(SIGHT)[2:4] == [957, 684], 10),
+              "a window larger than the table shows it at %s, not at its own size" % page.evaluate(SIGHT)[2:4])
+        print("ok - a small window shows the whole table, a larger one the table at its size")
 
         complaints = console_complaints(page)
         check(not complaints, "the console says:\n  " + "\n  ".join(complaints))
