@@ -19,7 +19,7 @@ steps=(
   "qt-windows    Qt for Windows built from Debian's source, once (kept in the cache)"
   "windows       the Windows game cross-built, its tests, window and installer under Wine"
   "qt-web        Qt for the browser built from Debian 13's source, once (kept in the cache)"
-  "web           the game for the browser, played in headless Chromium by mouse, touch and its accessibility tree"
+  "web           the game for the browser, played in headless Chromium by mouse, touch, on small screens, by a monkey and through its accessibility tree, and by Orca"
   "reproducible  every package built twice more, in other folders, time zone, locale and clock: the same bytes"
 )
 
