@@ -11,9 +11,8 @@ endforeach()
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} OUTPUT_QUIET
   COMMAND_ERROR_IS_FATAL ANY)
-# The progress bar's end is the program's size, which a server that compresses does not say.
-file(SIZE ${STAGE}/vantor-solitaire.wasm VANTOR_WASM_BYTES)
-configure_file(${PAGE} ${STAGE}/index.html @ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/Page.cmake)
+vantor_write_page(${PAGE} ${STAGE})
 
 execute_process(COMMAND ${PYTHON} ${MAKE_ZIP} ${STAGE} ${ZIP} ${EPOCH} COMMAND_ERROR_IS_FATAL ANY)
 include(${CMAKE_CURRENT_LIST_DIR}/../Sha256Sums.cmake)
