@@ -34,10 +34,12 @@ SLOW_LINK = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8, "u
 
 
 def program_sizes(folder):
-    """The program's bytes: as they are, under gzip -9 and under brotli -q 11."""
+    """The program's bytes: as they are, under gzip -9 and under brotli -q 11 (with the brotli
+    tool's window of 16 MB, not the library's 4 MB)."""
     with open(os.path.join(folder, PROGRAM), "rb") as file:
         data = file.read()
-    return len(data), len(gzip.compress(data, compresslevel=9, mtime=0)), len(brotli.compress(data, quality=11))
+    return (len(data), len(gzip.compress(data, compresslevel=9, mtime=0)),
+            len(brotli.compress(data, quality=11, lgwin=24)))
 
 
 def transferred(page):
