@@ -23,9 +23,9 @@ packages=(
   # The Windows game: its compilers, the installer builder, and Wine to test it under
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   nsis wine wine64
-  # The game in the browser: its compiler, the compressor of what a server sends precompressed, and
-  # the browser its tests drive through DevTools
-  emscripten brotli chromium python3-websocket
+  # The game in the browser: its compiler, its text face, the compressor of the files a server sends
+  # precompressed, the browser its tests drive through DevTools, and brotli for the benchmark's sizes
+  emscripten fonts-dejavu-core brotli chromium python3-websocket python3-brotli
   # Building every package twice in two settings: a clock moved on, another locale's source
   faketime locales
   # The test command again on a fresh Debian system (scripts/debian-root.sh, as CI runs it)

@@ -100,6 +100,19 @@ private:
 
 void registerBuiltInFonts() { registeredFamily(); }
 
+void useBuiltInTextFace()
+{
+    const QString path = QStringLiteral(":/fonts/VantorSans.ttf");
+    if (!QResource(path).isValid())
+        return;
+    const QStringList families = QFontDatabase::applicationFontFamilies(addBuiltInFont(path));
+    if (families.isEmpty())
+        return;
+    QFont font = QApplication::font();
+    font.setFamilies(families);
+    QApplication::setFont(font);
+}
+
 void settleHeavyFamilyWhenShown(QWidget& window) { new SettleWhenShown(window); }
 
 QString builtInHeavyFamily() { return registeredFamily(); }

@@ -19,6 +19,11 @@ inline constexpr char kBuiltInHeavyFamily[] = VANTOR_HEAVY_FAMILY;
 // only.
 void registerBuiltInFonts();
 
+// Where the program carries a text face of its own (the browser's build, in which Qt finds no
+// face of the system's), makes it the application's font, at the size the platform gave that
+// font. Before any control is made. GUI thread only.
+void useBuiltInTextFace();
+
 // Registers the built-in faces if that has not been done, and gives the family they were
 // registered under: kBuiltInHeavyFamily (also if registering failed).
 QString builtInHeavyFamily();

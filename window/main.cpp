@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "frmvantor.h"
 #include "layout.h"
 #include "pictures.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_APP_ID));
     QApplication::setWindowIcon(vantor::pictures::icon());
+    vantor::useBuiltInTextFace();
     vantor::frmvantor window;
     showOnPlatform(window);
     return QApplication::exec();

@@ -11,16 +11,9 @@ endforeach()
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} OUTPUT_QUIET
   COMMAND_ERROR_IS_FATAL ANY)
-# The progress bar's end is the program's size, which a server that compresses does not say.
-file(SIZE ${STAGE}/vantor-solitaire.wasm VANTOR_WASM_BYTES)
-configure_file(${PAGE} ${STAGE}/index.html @ONLY)
-# The program's files also as a server sends them to a browser that takes brotli or gzip, so that
-# a static host serves them compressed their best without compressing them on every visit.
-foreach(file vantor-solitaire.wasm vantor-solitaire.js)
-  execute_process(COMMAND ${BROTLI} --best --force --output=${STAGE}/${file}.br ${STAGE}/${file}
-    COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND ${GZIP} --best --no-name --force --keep ${STAGE}/${file} COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/Page.cmake)
+vantor_write_page(${PAGE} ${STAGE})
+vantor_precompress(${STAGE} ${BROTLI} ${GZIP})
 
 execute_process(COMMAND ${PYTHON} ${MAKE_ZIP} ${STAGE} ${ZIP} ${EPOCH} COMMAND_ERROR_IS_FATAL ANY)
 include(${CMAKE_CURRENT_LIST_DIR}/../Sha256Sums.cmake)

@@ -11,6 +11,67 @@ what="Qt for the browser"
 # emscripten's own scripts need Debian's acorn, which a node from elsewhere does not look for.
 node_path=/usr/share/nodejs
 
+# Every byte of the program crosses the network before the table shows, so Qt is built for size,
+# without what a table of fixed labels, pictures and push buttons never reaches. A static program
+# keeps only what is referenced, but Qt references much on its own: the accessibility of every
+# widget class, QApplication's "About Qt" box, the style sheet style behind the style.
+qt_web_smaller=(
+  # For size rather than speed (-Os). Not as bitcode for the game's link to optimise whole
+  # (-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON, ThinLTO): it makes a program of about half the size,
+  # but the linker of Debian 13's emscripten (LLVM 19) gives virtual functions that vtables name
+  # without their type a stub of the wrong type, and the program traps where Qt calls them (the
+  # screen's DPI, accessibility's relations), so the page never shows the table.
+  -DFEATURE_optimize_size=ON
+  # No text is read from markup, style sheets or documents: every caption is plain text in the
+  # game's own faces.
+  -DFEATURE_cssparser=OFF
+  -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_texthtmlparser=OFF
+  -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF
+  -DFEATURE_pdf=OFF
+  -DFEATURE_movie=OFF
+  # No file types, no other processes, no calendars but the plain one, no touch gestures, no
+  # undo, no tray, no session to save, no icon files (the page's icon is the browser's to read):
+  # the game keeps nothing and asks the browser for nothing.
+  -DFEATURE_mimetype=OFF
+  -DFEATURE_sharedmemory=OFF
+  -DFEATURE_systemsemaphore=OFF
+  -DFEATURE_jalalicalendar=OFF
+  -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_gestures=OFF
+  -DFEATURE_undocommand=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_sessionmanager=OFF
+  -DFEATURE_filesystemmodel=OFF
+  -DFEATURE_ico=OFF
+  # No widget but labels and push buttons on a plain widget: no item views, text or date editors,
+  # docks, graphics scenes or dialogs (the game opens no dialog at all).
+  -DFEATURE_itemviews=OFF
+  -DFEATURE_textedit=OFF
+  -DFEATURE_datetimeedit=OFF
+  -DFEATURE_calendarwidget=OFF
+  -DFEATURE_dockwidget=OFF
+  -DFEATURE_mdiarea=OFF
+  -DFEATURE_graphicsview=OFF
+  -DFEATURE_graphicseffect=OFF
+  -DFEATURE_splashscreen=OFF
+  -DFEATURE_lcdnumber=OFF
+  -DFEATURE_dial=OFF
+  -DFEATURE_commandlinkbutton=OFF
+  -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_toolbox=OFF
+  -DFEATURE_wizard=OFF
+  -DFEATURE_messagebox=OFF
+  -DFEATURE_colordialog=OFF
+  -DFEATURE_filedialog=OFF
+  -DFEATURE_fontdialog=OFF
+  -DFEATURE_inputdialog=OFF
+  -DFEATURE_progressdialog=OFF
+  -DFEATURE_errormessage=OFF
+)
+
 qt_recipe() {
   [ -f "$emscripten/cmake/Modules/Platform/Emscripten.cmake" ] && [ -f "$emscripten/emscripten-version.txt" ] ||
     fail "missing Debian's emscripten in $emscripten: run scripts/install-deps.sh"
@@ -32,8 +93,13 @@ qt_recipe() {
     # The browser's platform plugin draws its windows through WebGL.
     -DFEATURE_opengl=ON
     "${qt_bundled_libraries[@]}"
+    "${qt_web_smaller[@]}"
   )
-  digest=$( { printf '%s\n' "$version" "$emscripten_version" "${configure[@]}"; } | sha256sum | cut -c1-12)
+  # Qt's browser plugin builds in fonts of its own that the game never draws with (the patch says
+  # why); leaving them out is a change to the source, as there is no switch for it.
+  qt_patches=(scripts/lib/qt-web-without-fonts.patch)
+  digest=$( { printf '%s\n' "$version" "$emscripten_version" "${configure[@]}"; cat "${qt_patches[@]}"; } |
+    sha256sum | cut -c1-12)
 }
 
 # Qt's build runs emscripten's scripts, and its configure finds emscripten (and its version)

@@ -51,6 +51,20 @@ qt_bundled_libraries=(
   -DFEATURE_gif=OFF
 )
 
+# The recipe's changes to Qt's source, as patch files (-p1, from the source's top folder); a
+# recipe that has some lists them in qt_patches and puts their text in its digest.
+qt_patches=()
+
+# qt_apply_patches SOURCE: applies the recipe's patches to Qt's source folder SOURCE, once, as it
+# is fetched.
+qt_apply_patches() {
+  local patch_file
+  for patch_file in "${qt_patches[@]}"; do
+    patch -d "$1" -p1 --forward --quiet < "$patch_file" ||
+      fail "$patch_file does not apply to qt6-base $version"
+  done
+}
+
 # What went wrong, from a log of Qt's build: its errors where it names them, else its end.
 qt_show_failure() {
   grep -E -A 12 '^FAILED:|CMake Error' "$1" | head -n 80 >&2 || true
@@ -76,6 +90,7 @@ qt_build() {
     mkdir "$work/source"
     (cd "$work/source" && apt-get source -qq "qt6-base=$version" >/dev/null 2>"$work/fetch.log") ||
       { cat "$work/fetch.log" >&2; fail "apt-get source qt6-base=$version failed"; }
+    qt_apply_patches "$work"/source/qt6-base-*
     touch "$work/fetched"
   fi
   local source_dir

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Cuts a TrueType font down to the characters the game's heavy labels can show, under our family name.
+"""Cuts a TrueType font down to the characters the game's labels can show, under our family name.
 
-Usage: subset_font.py SOURCE.ttf OUTPUT.ttf "NEW FAMILY"
+Usage: subset_font.py [--own-metrics] SOURCE.ttf OUTPUT.ttf "NEW FAMILY"
 
 The full font costs the program its size in resident pages once FreeType and HarfBuzz have read
 it; the subset holds only what a caption can contain. Hinting stays, and so do the layout
@@ -11,9 +11,9 @@ old 'kern' table; that table is left out. Every name record stays (the licence t
 font), but a modified font may not keep its reserved family name, so the family is renamed
 wherever it appears in the font's names.
 
-The face stands in for "Arial Black", and a label puts its baseline one ascent below its top edge,
-so the subset carries that font's ascent and descent instead of its own; the glyphs stay as they
-are.
+The heavy face stands in for "Arial Black", and a label puts its baseline one ascent below its top
+edge, so the subset carries that font's ascent and descent instead of its own; the glyphs stay as
+they are. With --own-metrics it keeps its own: the face it is cut from is the one it replaces.
 """
 import logging
 import os
@@ -57,7 +57,7 @@ def take_stand_in_metrics(font):
     os2.fsSelection &= ~USE_TYPO_METRICS
 
 
-def main(source, output, family):
+def main(source, output, family, stand_in=True):
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
@@ -69,7 +69,8 @@ def main(source, output, family):
     wanted = CHARACTERS + [ord(c) for c in HINTING_REFERENCES]
     subsetter.populate(unicodes=[c for c in wanted if c in font.getBestCmap()])
     subsetter.subset(font)
-    take_stand_in_metrics(font)
+    if stand_in:
+        take_stand_in_metrics(font)
 
     names = font["name"]
     old = names.getDebugName(16) or names.getDebugName(1)
@@ -85,6 +86,10 @@ def main(source, output, family):
 if __name__ == "__main__":
     # A creation date stored as Unix time is read right, but with a warning on every build.
     logging.getLogger("fontTools.ttLib.tables._h_e_a_d").setLevel(logging.ERROR)
-    if len(sys.argv) != 4:
+    arguments = sys.argv[1:]
+    own_metrics = arguments[:1] == ["--own-metrics"]
+    if own_metrics:
+        arguments = arguments[1:]
+    if len(arguments) != 3:
         sys.exit(__doc__.splitlines()[2])
-    main(*sys.argv[1:])
+    main(*arguments, stand_in=not own_metrics)
