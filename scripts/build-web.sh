@@ -12,4 +12,9 @@ preset=${1:-web}
 source scripts/lib/web-release.sh
 in_web_release build-web scripts/build-web.sh "$preset"
 scripts/build-qt.sh web >/dev/null
-cmake --workflow --preset "$preset"
+# A build folder configured against another Qt than the one the recipe keeps now starts afresh:
+# its cache would hold on to the other.
+qt=$(dirname "$(scripts/build-qt.sh --toolchain web)")
+fresh=()
+grep -qsF "$qt/lib/cmake/Qt6" "build/$preset/CMakeCache.txt" || fresh=(--fresh)
+cmake --workflow --preset "$preset" "${fresh[@]}"
