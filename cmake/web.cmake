@@ -1,6 +1,6 @@
 # What a build for the browser from this machine needs beyond its toolchain
-# (cmake/prebuilt-qt.cmake): the build's helper programs built for this machine, and the names of
-# what a player is handed.
+# (cmake/prebuilt-qt.cmake): the build's helper programs built for this machine, the names of what
+# a player is handed, how its programs are compiled and linked, and the compressors of its files.
 
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 vantor_host_tools(vantor-decode-pictures bin/vantor-decode-pictures picture-file tests/e2e/picture-file)
@@ -19,6 +19,10 @@ set(VANTOR_WEB_ZIP ${VANTOR_WEB_STAGE}.zip)
 # line's) a stub that traps if called.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
+# The page's Content-Security-Policy refuses code made from strings; without this, emscripten's
+# bindings that Qt uses build their call wrappers with new Function, and a program stops as it
+# starts.
+add_link_options(-sDYNAMIC_EXECUTION=0)
 
 # What compresses the files a server sends precompressed (packaging/web/Page.cmake).
 find_program(VANTOR_BROTLI brotli)
