@@ -3,8 +3,8 @@
 Widgets program built with the same Qt and shown in the same page), and the game's as a multiple of
 the floor's. In headless Chromium against a server on 127.0.0.1: the program's bytes as they are,
 under gzip -9 and under brotli -q 11; the bytes a browser receives from a server that sends files
-as they are and from one that sends their precompressed copies (brotli, as Chromium takes it); the time from navigation to the first
-picture, on 127.0.0.1 and over a link of 10 Mbit/s down with 40 ms round trips. Then what the
+as they are and from one that sends their precompressed copies (brotli, as Chromium takes it); the
+time from navigation to the first picture, on 127.0.0.1 and over a link of 10 Mbit/s down with 40 ms round trips. Then what the
 game's page costs while the player is idle (on the opening screen, and once a game's bonus has run
 out). It prints figures; it judges nothing.
 
@@ -16,9 +16,7 @@ import gzip
 import os
 import statistics
 import sys
-import tempfile
 import time
-import zipfile
 
 import brotli
 
@@ -149,10 +147,7 @@ def main():
     layout = read_layout(os.path.join(source, "tests", "e2e", "x_server.sh"))
     art = Artwork(picture_file, os.path.join(source, "assets"), 1)
     print("zip: %s, %d bytes" % (os.path.basename(zips[0]), os.path.getsize(zips[0])))
-    with tempfile.TemporaryDirectory() as scratch:
-        with zipfile.ZipFile(zips[0]) as archive:
-            archive.extractall(scratch)
-        game = os.path.join(scratch, os.path.splitext(os.path.basename(zips[0]))[0])
+    with browser.unpacked(zips[0]) as game:
         game_figures = figures(game, layout, game_shows(art), runs)
         floor_figures = figures(floor, layout, floor_shows, runs)
 

@@ -15,6 +15,7 @@ import tempfile
 import threading
 import time
 import urllib.request
+import zipfile
 
 import websocket
 
@@ -22,6 +23,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import web_server  # noqa: E402
 
 CHROMIUM = os.environ.get("VANTOR_CHROMIUM", "/usr/bin/chromium")
+
+
+@contextlib.contextmanager
+def unpacked(zip_path):
+    """The game's zip unpacked as a player unpacks it, into a scratch folder that is removed
+    afterwards; yields the game's folder."""
+    with tempfile.TemporaryDirectory(prefix="vantor-web-") as scratch:
+        with zipfile.ZipFile(zip_path) as archive:
+            archive.extractall(scratch)
+        yield os.path.join(scratch, os.path.splitext(os.path.basename(zip_path))[0])
 
 
 @contextlib.contextmanager

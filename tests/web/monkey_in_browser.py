@@ -17,9 +17,7 @@ import os
 import random
 import shutil
 import sys
-import tempfile
 import time
-import zipfile
 
 sys.dont_write_bytecode = True
 try:
@@ -303,17 +301,12 @@ def main():
         print("SKIP: %s is not installed" % browser.CHROMIUM)
         return 77
     os.makedirs(artifacts, exist_ok=True)
-    scratch = tempfile.mkdtemp(prefix="vantor-monkey-")
     try:
-        with zipfile.ZipFile(zip_path) as archive:
-            archive.extractall(scratch)
-        folder = os.path.join(scratch, os.path.splitext(os.path.basename(zip_path))[0])
-        run(folder, read_layout(layout_script), Artwork(picture_file, assets, 1), artifacts, seconds, seed)
+        with browser.unpacked(zip_path) as folder:
+            run(folder, read_layout(layout_script), Artwork(picture_file, assets, 1), artifacts, seconds, seed)
     except Failure as failure:
         print("FAIL: %s (seed %d)" % (failure, seed))
         return 1
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
     print("all passed")
     return 0
 

@@ -17,7 +17,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import zipfile
 
 sys.dont_write_bytecode = True
 here = os.path.dirname(os.path.abspath(__file__))
@@ -132,10 +131,7 @@ def main():
     ears = Ears(orca_log)
     orca = page = None
     try:
-        with zipfile.ZipFile(zip_path) as archive:
-            archive.extractall(scratch)
-        folder = os.path.join(scratch, os.path.splitext(os.path.basename(zip_path))[0])
-        with browser.serve(folder) as address, \
+        with browser.unpacked(zip_path) as folder, browser.serve(folder) as address, \
                 open(os.path.join(os.path.dirname(orca_log), "chromium.log"), "w") as log:
             version = orca_version()
             orca = start_orca(ears)

@@ -12,10 +12,7 @@ Usage: play_by_screen_reader.py ZIP PICTURE-FILE-TOOL ASSETS-DIR LAYOUT-SCRIPT A
 
 import os
 import re
-import shutil
 import sys
-import tempfile
-import zipfile
 
 sys.dont_write_bytecode = True
 try:
@@ -224,17 +221,12 @@ def main():
     if not os.access(browser.CHROMIUM, os.X_OK):
         print("SKIP: %s is not installed" % browser.CHROMIUM)
         return 77
-    scratch = tempfile.mkdtemp(prefix="vantor-reader-")
     try:
-        with zipfile.ZipFile(zip_path) as archive:
-            archive.extractall(scratch)
-        folder = os.path.join(scratch, os.path.splitext(os.path.basename(zip_path))[0])
-        play(folder, read_layout(layout_script), Artwork(picture_file, assets, 1), artifacts)
+        with browser.unpacked(zip_path) as folder:
+            play(folder, read_layout(layout_script), Artwork(picture_file, assets, 1), artifacts)
     except Failure as failure:
         print("FAIL: %s" % failure)
         return 1
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
     return 0
 
 

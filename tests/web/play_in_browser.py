@@ -17,8 +17,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
-import zipfile
 
 sys.dont_write_bytecode = True  # the modules beside it stay as the source tree has them
 try:
@@ -402,10 +400,7 @@ def main():
         os.remove(os.path.join(artifacts, old))
     layout = read_layout(layout_script)
     icon = os.path.join(assets, "icon", "vantor.ico")
-    with tempfile.TemporaryDirectory() as scratch:
-        with zipfile.ZipFile(zip_path) as archive:
-            archive.extractall(scratch)
-        folder = os.path.join(scratch, os.path.splitext(os.path.basename(zip_path))[0])
+    with browser.unpacked(zip_path) as folder:
         try:
             # A desktop's screen by mouse, and a phone's or tablet's denser one by touch.
             for ratio, touch in ((1, False), (2, True)):

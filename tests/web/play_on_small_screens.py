@@ -11,11 +11,7 @@ Usage: play_on_a_phone.py ZIP PICTURE-FILE-TOOL ASSETS-DIR LAYOUT-SCRIPT ARTIFAC
 """
 
 import os
-import re
-import shutil
 import sys
-import tempfile
-import zipfile
 
 sys.dont_write_bytecode = True
 try:
@@ -23,7 +19,7 @@ try:
 except ImportError as missing:
     print("SKIP: %s" % missing)
     sys.exit(77)
-from play_by_screen_reader import LISTEN
+from play_by_screen_reader import LISTEN, Reader
 from play_in_browser import Failure, Table, check, console_complaints, keep_page, notice, read_layout
 
 # Width, height, and how the phone is held.
@@ -59,14 +55,6 @@ def misfit(page):
     return None
 
 
-def told(page, pattern, what):
-    """Waits for the game to tell something matching, once."""
-    page.wait_for(lambda: page.evaluate("vantorHeard.length"), 10)
-    page.pump(0.3)
-    heard = page.evaluate("vantorHeard.splice(0)")
-    check(len(heard) == 1 and re.match(pattern, heard[0]), "%s: the game told %r" % (what, heard))
-
-
 def play(folder, layout, artifacts):
     with browser.serve(folder, compress=True) as address, browser.chromium() as page:
         hold(page, "upright")
@@ -74,6 +62,7 @@ def play(folder, layout, artifacts):
         page.send("Page.navigate", url=address)
         check(page.wait_for(lambda: notice(page) is None, 60), "the game did not start: %s" % notice(page))
         page.evaluate(LISTEN)
+        told = Reader(page).news
         table = Table(page, layout, None, 1, artifacts, "phone", touch=True)
 
         check(page.wait_for(lambda: misfit(page) is None, 10), "upright: %s" % misfit(page))
@@ -82,9 +71,9 @@ def play(folder, layout, artifacts):
 
         table.place()
         table.click(*layout["start"])
-        told(page, r"Game started\.", "a tap on Start Playing")
+        told([r"Game started\."], "a tap on Start Playing")
         table.click_slot(0)
-        told(page, r".* dealt to slot 1\b", "a tap on the add card")
+        told([r".* dealt to slot 1\b.*"], "a tap on the add card")
         print("ok - taps start a game and deal")
 
         scale = page.evaluate("visualViewport.scale")
@@ -103,12 +92,12 @@ def play(folder, layout, artifacts):
         keep_page(page, artifacts, "phone-turned")
         table.place()
         table.click_slot(1)
-        told(page, r".* dealt to slot 2\b", "a tap on the add card, the phone turned")
+        told([r".* dealt to slot 2\b.*"], "a tap on the add card, the phone turned")
         hold(page, "upright")
         check(page.wait_for(lambda: misfit(page) is None, 10), "upright again: %s" % misfit(page))
         table.place()
         table.click_slot(2)
-        told(page, r".* dealt to slot 3\b", "a tap on the add card, the phone upright again")
+        told([r".* dealt to slot 3\b.*"], "a tap on the add card, the phone upright again")
         print("ok - turned and back, the table fits again and taps still deal")
 
         # A laptop's browser window, which lays the page out at its own size whatever the page asks.
@@ -119,7 +108,7 @@ def play(folder, layout, artifacts):
         table.touch = False
         table.place()
         table.click_slot(3)
-        told(page, r".* dealt to slot 4\b", "a click on the add card in a small window")
+        told([r".* dealt to slot 4\b.*"], "a click on the add card in a small window")
         page.send("Emulation.setDeviceMetricsOverride", width=1201, height=900, deviceScaleFactor=1, mobile=False)
         check(page.wait_for(lambda: page.evaluate(SIGHT)[2:4] == [957, 684], 10),
               "a window larger than the table shows it at %s, not at its own size" % page.evaluate(SIGHT)[2:4])
@@ -135,17 +124,12 @@ def main():
     if not os.access(browser.CHROMIUM, os.X_OK):
         print("SKIP: %s is not installed" % browser.CHROMIUM)
         return 77
-    scratch = tempfile.mkdtemp(prefix="vantor-phone-")
     try:
-        with zipfile.ZipFile(zip_path) as archive:
-            archive.extractall(scratch)
-        folder = os.path.join(scratch, os.path.splitext(os.path.basename(zip_path))[0])
-        play(folder, read_layout(layout_script), artifacts)
+        with browser.unpacked(zip_path) as folder:
+            play(folder, read_layout(layout_script), artifacts)
     except Failure as failure:
         print("FAIL: %s" % failure)
         return 1
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
     return 0
 
 
